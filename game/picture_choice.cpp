@@ -1,0 +1,52 @@
+// The choice of the picture under the board: a random one at start-up, then a new one at every
+// deal-in that has not been shown in the current cycle of 25, and picture 26 in the final.
+#include <string>
+
+#include "board/form.h"
+
+namespace {
+
+constexpr std::uint8_t kFreeSlot = 26;
+constexpr int kPictureCount = 25;
+
+}  // namespace
+
+void TForm1::ChooseStartupPicture() {
+  // Step doubles as the loop counter here; the first round sets it to 1 afterwards.
+  for (Step = 1; Step != 26; ++Step) UsedPictures[Step] = kFreeSlot;
+  services_.random.Randomize();
+  PictureNo = static_cast<std::uint8_t>(services_.random.Random(kPictureCount));
+  UsedPictures[0] = PictureNo;
+  UsedCount = 1;
+  PictureName = std::to_string(PictureNo);
+  ShowPictureFile("Bin/Image/" + PictureName.str() + ".jpg");
+}
+
+void TForm1::ChooseDealInPicture() {
+  if (Level >= 9) {
+    ShowPictureFile("Bin/Image/26.jpg");
+    return;
+  }
+  if (UsedCount == kPictureCount) {
+    UsedPictures.fill(kFreeSlot);
+    UsedCount = 0;
+  }
+  do {
+    PictureNo = static_cast<std::uint8_t>(services_.random.Random(kPictureCount));
+    Found = 0;
+    for (ScanIndex = 0; ScanIndex <= 25; ++ScanIndex) {
+      if (UsedPictures[ScanIndex] == PictureNo) Found = 1;
+    }
+  } while (Found == 1);
+  Found = 0;
+  for (ScanIndex = -1; Found == 0;) {
+    ++ScanIndex;
+    if (UsedPictures[ScanIndex] == kFreeSlot) {
+      UsedPictures[ScanIndex] = PictureNo;
+      ++UsedCount;
+      Found = 1;
+    }
+  }
+  PictureName = std::to_string(PictureNo);
+  ShowPictureFile("Bin/Image/" + PictureName.str() + ".jpg");
+}

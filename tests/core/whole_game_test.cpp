@@ -1,0 +1,46 @@
+// Whole games on the headless core: every problem read from the panel and answered on a tile.
+#include "game_fixture.h"
+
+namespace {
+
+// Plays from start-up to the victory. With mistakes, every level (the final too) is first played
+// with one wrong answer, which asks for it again, and then without.
+void playToVictory(Game& g, bool withMistakes) {
+  g.start();
+  bool mistakeNext = withMistakes;
+  for (int rounds = 1; !g.form.Label8.Visible; ++rounds) {
+    ASSERT_LE(rounds, 18) << "the game does not end";
+    const int length = g.form.Level == 9 ? 25 : 9;
+    if (mistakeNext) {
+      g.click(g.wrongTile());
+      g.advance(840);
+    }
+    for (int i = 0; i < length; ++i) g.answerRight();
+    g.advance(600);
+    if (g.form.Label8.Visible) break;
+    const int level = g.form.Level;
+    g.go();
+    EXPECT_EQ(g.form.Level, level) << "the Go button never changes the level";
+    g.advance(1300);
+    mistakeNext = withMistakes && !mistakeNext;
+  }
+}
+
+}  // namespace
+
+TEST(WholeGame, PerfectPlayReachesTheVictory) {
+  Game g;
+  playToVictory(g, false);
+  EXPECT_EQ(g.form.Level, 9);
+  for (int p = 2; p <= 10; ++p) EXPECT_EQ(g.form.Panel[p].BevelOuter, TBevelCut::bvRaised) << p;
+  EXPECT_EQ(g.pictures.loaded.back(), "Bin/Image/26.jpg");
+  EXPECT_TRUE(g.errorBox.shown.empty());
+}
+
+TEST(WholeGame, AGameWithMistakesInEveryRoundStillEndsInVictory) {
+  Game g;
+  playToVictory(g, true);
+  EXPECT_TRUE(g.form.Label8.Visible);
+  EXPECT_EQ(g.form.Label8.Caption, "Победа!");
+  EXPECT_GE(g.sound.played.size(), 2u * (8 * 10 + 26));
+}

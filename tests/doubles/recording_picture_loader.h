@@ -1,0 +1,26 @@
+// A picture loader that records loads and gives each a distinct bitmap, or fails chosen files.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/services.h"
+
+class RecordingPictureLoader : public PictureLoader {
+ public:
+  std::vector<std::string> loaded;
+  std::set<std::string> broken;  // paths that fail as a JPEG decoder would
+
+  BitmapPtr loadFile(const std::string& path, int width, int height) override {
+    if (broken.count(path)) throw EJPEG("JPEG error #53");
+    loaded.push_back(path);
+    auto b = std::make_shared<Bitmap>();
+    b->Width = width;
+    b->Height = height;
+    b->Rgb.assign(static_cast<std::size_t>(width) * height * 3, static_cast<std::uint8_t>(loaded.size()));
+    return b;
+  }
+};

@@ -1,0 +1,13 @@
+// A URL opener that records every address handed to it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+class RecordingUrlOpener : public UrlOpener {
+ public:
+  std::vector<std::string> opened;
+  void open(const std::string& url) override { opened.push_back(url); }
+};
