@@ -1,0 +1,13 @@
+# The Debian packages Kelmora needs: to build and play it, and to test it.
+KELMORA_BUILD_PACKAGES=(
+  g++ cmake ninja-build pkg-config       # compiler and build
+  qt6-base-dev                           # the window and its controls
+  libjpeg62-turbo-dev                    # pictures
+  libsdl2-mixer-dev                      # sounds
+  fonts-liberation2 fonts-dejavu-core    # Arial-compatible and Cyrillic fonts
+)
+KELMORA_TEST_PACKAGES=(
+  googletest                             # unit tests
+  clang libclang-rt-14-dev               # libFuzzer and the sanitizers' runtime
+  xvfb xauth xdotool x11-utils imagemagick  # end-to-end tests under a virtual display
+)
