@@ -1,0 +1,9 @@
+// The artwork built into the program, as JPEG files held in memory.
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+std::span<const unsigned char> backgroundJpeg();    // 400 x 500
+std::span<const unsigned char> firstPictureJpeg();  // 320 x 320
+std::span<const unsigned char> iconJpeg();          // 16 x 16

@@ -1,0 +1,11 @@
+# The drawing kit shared by the built-in artwork (assets/) and the demo content generator (tools/).
+include_guard(GLOBAL)
+
+add_library(kelmora_drawing STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shapes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/motifs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/jpeg_writer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_output.cpp)
+target_include_directories(kelmora_drawing PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(kelmora_drawing PUBLIC JPEG::JPEG)
