@@ -1,0 +1,54 @@
+// Kelmora's entry point: the real services, the window's data, its Qt view, and the event loop.
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+#include <cmath>
+
+#include "assets/builtin_art.h"
+#include "board/form.h"
+#include "platform/dispatcher.h"
+#include "platform/jpeg_loader.h"
+#include "platform/qt/colors.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_error_box.h"
+#include "platform/qt/qt_url_opener.h"
+#include "platform/random.h"
+#include "platform/sdl_sound.h"
+
+// The application's title, as the error box shows it; the window's own caption comes from the form.
+constexpr const char* kApplicationTitle = "Kelmora 1.0";
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+
+  SystemRandom random;
+  JpegPictureLoader pictures;
+  SdlSoundDevice sound;
+  QtUrlOpener urls;
+  QtErrorBox errorBox;
+  Dispatcher dispatcher(errorBox);
+  dispatcher.Title = kApplicationTitle;
+
+  TForm1 form(FormServices{random, pictures, sound, urls});
+  // Pictures are decoded at the screen's density so they stay sharp on dense screens.
+  form.PictureScale = app.primaryScreen()->devicePixelRatio();
+  const auto scaled = [&](int size) { return static_cast<int>(std::lround(size * form.PictureScale)); };
+  form.Image1.Picture = decodeJpeg(firstPictureJpeg(), scaled(form.Image1.Width), scaled(form.Image1.Height));
+  form.Image2.Picture = decodeJpeg(backgroundJpeg(), scaled(form.Image2.Width), scaled(form.Image2.Height));
+
+  MainWindow window(form, dispatcher);
+  errorBox.setOwner(&window);
+  window.setWindowIcon(QIcon(QPixmap::fromImage(toQImage(*decodeJpeg(iconJpeg(), 16, 16)))));
+
+  QtClock clock(dispatcher);
+  clock.attach({&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4});
+  dispatcher.afterEach([&] { window.sync(); });
+  dispatcher.afterEach([&] { clock.reconcile(); });
+
+  dispatcher.run([&] { form.FormCreate(&form); });
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,23 @@
+// JPEG pictures decoded with libjpeg, scaled while they stream to exactly the size they are shown at.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/services.h"
+
+// The numerator M (1..16) of the DCT scale M/8 to decode a srcWidth x srcHeight picture at: the
+// smallest whose output still covers dstWidth x dstHeight, or 16 when none does.
+int chooseScaleNum(int srcWidth, int srcHeight, int dstWidth, int dstHeight);
+
+// Decodes JPEG data into exactly width x height RGB pixels, proportions not kept. A picture cut
+// short decodes with gray in place of what is missing. Throws EJPEG "JPEG error #<n>" with the
+// decoder's own error number.
+BitmapPtr decodeJpeg(std::span<const unsigned char> data, int width, int height);
+
+// Reads the whole file, then decodes it as above; EPlatformError when the file cannot be read.
+class JpegPictureLoader : public PictureLoader {
+ public:
+  BitmapPtr loadFile(const std::string& path, int width, int height) override;
+};

@@ -1,0 +1,37 @@
+// How the window's colours, fonts and pictures look in Qt: TColor to QColor, font names to installed fonts.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include "platform/bitmap.h"
+#include "platform/controls.h"
+
+// 0x00BBGGRR to QColor. The one system colour the window uses, clWindowText, is black.
+inline QColor toQColor(TColor c) {
+  if (c == clWindowText) return QColor(Qt::black);
+  return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+
+// Arial and MS Sans Serif are not on a Linux desktop: Liberation Sans has Arial's metrics and is
+// close enough to MS Sans Serif's widths for the captions to fit their controls.
+inline QFont toQFont(const TFont& f) {
+  const bool windowsSans = f.Name == "Arial" || f.Name == "MS Sans Serif";
+  QFont font(windowsSans ? QStringLiteral("Liberation Sans") : QString::fromStdString(f.Name));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(f.Height);
+  font.setBold(f.Bold);
+  font.setUnderline(f.Underline);
+  return font;
+}
+
+// A deep copy of packed RGB rows; a null image when the bitmap's bytes do not cover its size.
+inline QImage toQImage(const Bitmap& b) {
+  if (b.Width <= 0 || b.Height <= 0 ||
+      b.Rgb.size() < static_cast<std::size_t>(b.Width) * static_cast<std::size_t>(b.Height) * 3) {
+    return {};
+  }
+  return QImage(b.Rgb.data(), b.Width, b.Height, b.Width * 3, QImage::Format_RGB888).copy();
+}

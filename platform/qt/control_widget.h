@@ -1,0 +1,40 @@
+// The base of every control's widget: it follows one control's data and sends its events to the dispatcher.
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+#include "platform/controls.h"
+#include "platform/dispatcher.h"
+
+class ControlWidget : public QWidget {
+ public:
+  ControlWidget(TControl& control, Dispatcher& dispatcher, QWidget* parent);
+
+  // Brings place, visibility and cursor in line with the data; kinds add their own looks.
+  virtual void sync();
+
+ protected:
+  // Where the control lies in the window; AutoSize labels widen to their caption.
+  virtual QRect placement() const;
+  // Runs the handler for this control through the dispatcher; nothing when none is set.
+  void fire(const TNotifyEvent& event);
+  // Keeps `value` as the look last drawn and repaints when it differs.
+  template <class T>
+  void follow(T& drawn, const T& value) {
+    if (drawn == value) return;
+    drawn = value;
+    update();
+  }
+
+  // A drawn-only control's mouse: OnMouseMove on every move, OnClick on a release over it.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  TControl& control_;
+  Dispatcher& dispatcher_;
+  bool clicked_ = false;  // the left button went down on this control
+};

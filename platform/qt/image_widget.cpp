@@ -1,0 +1,24 @@
+// Pictures: the background and the picture under the board, converted only when they change.
+#include "platform/qt/image_widget.h"
+
+#include <QPainter>
+
+#include "platform/qt/colors.h"
+
+ImageWidget::ImageWidget(TImage& image, Dispatcher& dispatcher, QWidget* parent)
+    : ControlWidget(image, dispatcher, parent), image_(image) {}
+
+void ImageWidget::sync() {
+  ControlWidget::sync();
+  if (image_.Picture == shown_) return;
+  shown_ = image_.Picture;
+  picture_ = shown_ ? toQImage(*shown_) : QImage();
+  update();
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(rect(), picture_);
+}

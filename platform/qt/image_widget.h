@@ -1,0 +1,20 @@
+// TImage's widget: the control's picture scaled to its rectangle.
+#pragma once
+
+#include <QImage>
+
+#include "platform/qt/control_widget.h"
+
+class ImageWidget : public ControlWidget {
+ public:
+  ImageWidget(TImage& image, Dispatcher& dispatcher, QWidget* parent);
+  void sync() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TImage& image_;
+  BitmapPtr shown_;  // the bitmap `picture_` was made from; held so its address stays its own
+  QImage picture_;
+};

@@ -1,0 +1,29 @@
+// Labels draw only their text, from the top, over whatever lies beneath them.
+#include "platform/qt/label_widget.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "platform/qt/colors.h"
+
+LabelWidget::LabelWidget(TLabel& label, Dispatcher& dispatcher, QWidget* parent)
+    : ControlWidget(label, dispatcher, parent), label_(label) {}
+
+void LabelWidget::sync() {
+  follow(look_, Look{QString::fromStdString(label_.Caption), toQFont(label_.Font),
+                     toQColor(label_.Font.Color), label_.Alignment == TAlignment::taCenter});
+  ControlWidget::sync();
+}
+
+QRect LabelWidget::placement() const {
+  QRect place = ControlWidget::placement();
+  if (label_.AutoSize) place.setWidth(QFontMetrics(look_.font).horizontalAdvance(look_.caption));
+  return place;
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setFont(look_.font);
+  p.setPen(look_.colour);
+  p.drawText(rect(), Qt::AlignTop | (look_.centred ? Qt::AlignHCenter : Qt::AlignLeft), look_.caption);
+}

@@ -1,0 +1,30 @@
+// TLabel's widget: a transparent caption; AutoSize labels are as wide as their text.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "platform/qt/control_widget.h"
+
+class LabelWidget : public ControlWidget {
+ public:
+  LabelWidget(TLabel& label, Dispatcher& dispatcher, QWidget* parent);
+  void sync() override;
+
+ protected:
+  QRect placement() const override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct Look {
+    QString caption;
+    QFont font;
+    QColor colour;
+    bool centred = false;
+    bool operator==(const Look&) const = default;
+  };
+
+  TLabel& label_;
+  Look look_;
+};

@@ -1,0 +1,34 @@
+// The game's window: the menu bar and one widget per control, synced from TForm1 after every event.
+// It is made in the middle of its screen, fixed in size.
+#pragma once
+
+#include <QMainWindow>
+#include <vector>
+
+#include "board/form.h"
+#include "platform/dispatcher.h"
+#include "platform/qt/control_widget.h"
+
+class QAction;
+
+class MainWindow : public QMainWindow {
+ public:
+  MainWindow(TForm1& form, Dispatcher& dispatcher);
+
+  // Brings the title, the menu and every widget in line with the form's data.
+  void sync();
+
+ private:
+  struct MenuEntry {
+    TMenuItem* item;
+    QAction* action;
+  };
+
+  void createControls(Dispatcher& dispatcher);
+  void addMenuItem(TMenuItem& item, Dispatcher& dispatcher);
+
+  TForm1& form_;
+  QWidget* client_;
+  std::vector<ControlWidget*> controls_;  // in creation order, owned by client_
+  std::vector<MenuEntry> menu_;
+};

@@ -1,0 +1,31 @@
+// The message between rounds, over the middle of the problem panel.
+#include "platform/qt/memo_widget.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "platform/qt/colors.h"
+
+MemoWidget::MemoWidget(TMemo& memo, Dispatcher& dispatcher, QWidget* parent)
+    : ControlWidget(memo, dispatcher, parent), memo_(memo) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MemoWidget::sync() {
+  ControlWidget::sync();
+  setFocusPolicy(memo_.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  follow(look_, Look{QString::fromStdString(memo_.Lines[0]), QString::fromStdString(memo_.Lines[1]),
+                     toQFont(memo_.Font), toQColor(memo_.Font.Color), toQColor(memo_.Color),
+                     memo_.Alignment == TAlignment::taCenter});
+}
+
+void MemoWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), look_.fill);
+  p.setFont(look_.font);
+  p.setPen(look_.colour);
+  const int lineHeight = QFontMetrics(look_.font).lineSpacing();
+  const Qt::Alignment align = Qt::AlignTop | (look_.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+  p.drawText(QRect(0, 0, width(), lineHeight), align, look_.first);
+  p.drawText(QRect(0, lineHeight, width(), lineHeight), align, look_.second);
+}

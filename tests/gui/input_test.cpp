@@ -1,0 +1,92 @@
+// How input reaches the game: mouse and keys on a tile, clicks and moves on labels and the background.
+#include <QApplication>
+
+#include "window_fixture.h"
+
+namespace {
+
+class TileInputTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    countClicks(form.xpButton[5]);
+  }
+  QPoint tile() const { return centreOf("xpButton5"); }
+};
+
+TEST_F(TileInputTest, ClickFiresOnceThroughTheDispatcherAndFocusesTheTile) {
+  QTest::mouseClick(screenWindow(), Qt::LeftButton, {}, tile());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(events, 1);
+  EXPECT_TRUE(widget("xpButton5")->hasFocus());
+}
+
+TEST_F(TileInputTest, ReleaseAwayFromTheTileFiresNothing) {
+  QTest::mousePress(screenWindow(), Qt::LeftButton, {}, tile());
+  QTest::mouseMove(screenWindow(), centreOf("xpButton6"));
+  QTest::mouseRelease(screenWindow(), Qt::LeftButton, {}, centreOf("xpButton6"));
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(TileInputTest, OnlyTheLeftButtonClicks) {
+  QTest::mouseClick(screenWindow(), Qt::RightButton, {}, tile());
+  QTest::mouseClick(screenWindow(), Qt::MiddleButton, {}, tile());
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(TileInputTest, DoubleClickFiresTwice) {
+  QTest::mouseDClick(screenWindow(), Qt::LeftButton, {}, tile());
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(TileInputTest, SpaceAndEnterFireOnRelease) {
+  QWidget* focused = widget("xpButton5");
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    clicks = 0;
+    QTest::keyPress(focused, key);
+    EXPECT_EQ(clicks, 0);
+    QTest::keyRelease(focused, key);
+    EXPECT_EQ(clicks, 1);
+  }
+}
+
+TEST_F(TileInputTest, HiddenTileTakesNoClick) {
+  form.xpButton[5].Visible = false;
+  syncView();
+  QTest::mouseClick(screenWindow(), Qt::LeftButton, {}, tile());
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(TileInputTest, AVanishingTileTakesTheFocusAlongInsteadOfPassingItOn) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::mouseClick(screenWindow(), Qt::LeftButton, {}, tile());
+  form.xpButton[5].Visible = false;
+  syncView();
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  const int before = events;
+  QTest::keyClick(screenWindow(), Qt::Key_Space);  // no tile to press
+  EXPECT_EQ(events, before);
+}
+
+TEST_F(WindowTest, LabelClickFiresOnReleaseAndADoubleClickOnlyOnce) {
+  countClicks(form.Label2);
+  const QPoint link = inWindow("Label2", QPoint(3, 5));
+  QTest::mouseClick(screenWindow(), Qt::LeftButton, {}, link);
+  EXPECT_EQ(clicks, 1);
+  QTest::mouseDClick(screenWindow(), Qt::LeftButton, {}, link);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WindowTest, PointerMovesReachTheControlOnTop) {
+  std::vector<TObject*> moved;
+  for (TControl* c : std::initializer_list<TControl*>{&form.Label1, &form.Image2}) {
+    c->OnMouseMove = [&moved](TObject* sender) { moved.push_back(sender); };
+  }
+  QTest::mouseMove(screenWindow(), inWindow("Label1", QPoint(3, 5)));
+  QTest::mouseMove(screenWindow(), inWindow("Image2", QPoint(2, 200)));
+  QTest::mouseMove(screenWindow(), centreOf("xpButton1"));  // nothing: the tile has no move handler
+  EXPECT_EQ(moved, (std::vector<TObject*>{&form.Label1, &form.Image2}));
+}
+
+}  // namespace
