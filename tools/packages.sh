@@ -7,7 +7,7 @@ KELMORA_BUILD_PACKAGES=(
   fonts-liberation2 fonts-dejavu-core    # Arial-compatible and Cyrillic fonts
 )
 KELMORA_TEST_PACKAGES=(
-  googletest                             # unit tests
+  libgtest-dev                           # unit tests
   clang libclang-rt-14-dev               # libFuzzer and the sanitizers' runtime
-  xvfb xauth xdotool x11-utils imagemagick  # end-to-end tests under a virtual display
+  xvfb xauth xdotool x11-utils imagemagick libx11-dev  # end-to-end tests on a virtual display
 )
