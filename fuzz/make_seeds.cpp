@@ -1,0 +1,30 @@
+// Writes the fuzz seeds the demo generator's set lacks: odd colour spaces, odd shapes, files cut
+// short or claiming more than they hold, and sounds SDL_mixer must refuse.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/media_samples.h"
+#include "tools/file_output.h"
+#include "tools/jpeg_writer.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  const std::filesystem::path jpeg = std::filesystem::path(argv[1]) / "jpeg";
+  const std::filesystem::path wav = std::filesystem::path(argv[1]) / "wav";
+  makeFolder(jpeg);
+  makeFolder(wav);
+
+  const Image small = quadrantImage(40, 30);
+  writeFile(jpeg / "cmyk.jpg", encodeCmykJpeg(small, false));
+  writeFile(jpeg / "ycck.jpg", encodeCmykJpeg(small, true));
+  writeFile(jpeg / "wide_strip.jpg", encodeJpeg(quadrantImage(700, 24)));  // shrunk across, enlarged down
+  std::vector<unsigned char> cut = encodeJpeg(quadrantImage(64, 64));
+  cut.resize(cut.size() * 2 / 3);
+  writeFile(jpeg / "cut_short.jpg", cut);
+  writeFile(jpeg / "claims_more.jpg", claimSize(encodeJpeg(small), 1000, 900));
+
+  writeFile(wav / "broken_header.wav", brokenHeaderWav());
+  writeFile(wav / "too_short.wav", std::string_view("8 bytes!"));
+  return 0;
+}
