@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the built game on a private Xvfb in an empty folder, checks its window and a menu choice,
-# then closes it as a window manager would and expects a clean exit.
+# Starts the built game on a private Xvfb in an empty folder, checks its window, a footer link and
+# a menu choice, then closes it as a window manager would and expects a clean exit.
 # Usage: window_test.sh KELMORA SEND_CLOSE
 set -uo pipefail
 
@@ -42,6 +42,11 @@ export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
+# The browser records the address it is given and then stays open, as a real one does.
+printf '#!/bin/sh\necho "$1" >>"%s/browser.log"\nsleep 30\n' "$work" >"$work/browser"
+chmod +x "$work/browser"
+export BROWSER="$work/browser"
+
 mkdir "$work/run"
 (cd "$work/run" && exec "$game") >"$work/game.log" 2>&1 &
 game_pid=$!
@@ -59,7 +64,15 @@ height=$(awk '/^ *Height:/ {print $2}' <<<"$info")
 menu=$((height - 462))
 ((menu >= 18 && menu <= 40)) || fail "window is $height pixels high: no 462-pixel client area under a menu bar"
 
-# A real click on a language of the menu bar (English, the third) retitles the window.
+# A click on the publisher's link (the footer's first line) hands its address to the browser once.
+xdotool mousemove --window "$window" 280 $((menu + 428)) click 1
+await 50 test -s "$work/browser.log" || fail "clicking the link started no browser; the game said: $(cat "$work/game.log")"
+sleep 0.5
+[[ $(wc -l <"$work/browser.log") == 1 ]] || fail "the browser was started $(wc -l <"$work/browser.log") times"
+grep -q '^https://' "$work/browser.log" || fail "the browser got '$(cat "$work/browser.log")', not a web address"
+
+# A real click on a language of the menu bar (English, the third) retitles the window, while the
+# browser is still open: the game does not wait for it.
 xdotool mousemove --window "$window" 190 $((menu / 2)) click 1
 await 50 bash -c "[[ \$(xdotool getwindowname $window) == 'Kelmora 1.0' ]]" ||
   fail "choosing English left the title at '$(xdotool getwindowname "$window")'"
