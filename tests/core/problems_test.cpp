@@ -120,3 +120,29 @@ TEST(DrawingOrder, EveryDealDrawsAllThreeGroups) {
   for (int k = 1; k <= 25; ++k) EXPECT_EQ(f.Order[k], expected[k]) << k;
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(f.Order[k + 9], f.Order[k] + 9);
 }
+
+// Each regular set holds (k x d) : d in slot k, but for the slots its own table moves.
+TEST(ProblemSets, EverySlotOfEveryRegularSetAsTabled) {
+  struct Exception {
+    int level, slot;
+    const char* text;
+  };
+  const Exception exceptions[] = {{2, 8, "27 : 3 = "}, {2, 9, "24 : 3 = "}, {4, 8, "45 : 5 = "}, {4, 9, "40 : 5 = "},
+                                  {6, 7, "63 : 7 = "}, {6, 8, "56 : 7 = "}, {6, 9, "49 : 7 = "}, {7, 8, "72 : 8 = "},
+                                  {7, 9, "64 : 8 = "}, {8, 7, "81 : 9 = "}, {8, 8, "72 : 9 = "}, {8, 9, "63 : 9 = "}};
+  Game g;
+  g.start();
+  for (int level = 1; level <= 8; ++level) {
+    g.form.Level = static_cast<std::uint8_t>(level);
+    g.form.LoadLevelSet();
+    const int d = level + 1;
+    for (int slot = 1; slot <= 9; ++slot) {
+      std::string expected = std::to_string(slot * d) + " : " + std::to_string(d) + " = ";
+      for (const Exception& e : exceptions) {
+        if (e.level == level && e.slot == slot) expected = e.text;
+      }
+      EXPECT_EQ(g.form.Problems[slot].str(), expected) << "level " << level << " slot " << slot;
+    }
+    for (int slot = 10; slot <= 25; ++slot) EXPECT_TRUE(g.form.Problems[slot].empty()) << "a regular set writes slots 1 to 9 only";
+  }
+}
