@@ -118,6 +118,14 @@ class Game {
     for (int i = 0; i < 9; ++i) answerRight();
     advance(600);
   }
+  // Plays perfect rounds until `level` is dealt by the Go button and its deal-in is over.
+  void playPerfectlyUpTo(int level) {
+    while (form.Level < level) {
+      playPerfectRound();
+      go();
+      advance(1300);
+    }
+  }
 
  private:
   int tileWith(int value, bool equal) const {

@@ -24,11 +24,7 @@ ParsedProblem parse(const std::string& text) {
 // Plays through to the level wanted (by perfect rounds) and deals it with the Go button.
 void dealLevel(Game& g, int level) {
   g.start();
-  while (g.form.Level < level) {
-    g.playPerfectRound();
-    g.go();
-    g.advance(1300);
-  }
+  g.playPerfectlyUpTo(level);
   if (level == 1) {  // a round with a mistake, then the same level dealt again
     g.click(g.wrongTile());
     g.advance(900);

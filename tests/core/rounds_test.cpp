@@ -13,13 +13,6 @@ class Rounds : public ::testing::Test {
     g.advance(840);
     for (int i = 0; i < 9; ++i) g.answerRight();
   }
-  void dealTheFinal() {
-    while (g.form.Level < 9) {
-      g.playPerfectRound();
-      g.go();
-      g.advance(1300);
-    }
-  }
   Game g;
 };
 
@@ -72,21 +65,13 @@ TEST_F(Rounds, ARoundWithMistakesAsksForTheSameDivisorAgain) {
 }
 
 TEST_F(Rounds, AtLevelEightTheRetryNamesNine) {
-  while (g.form.Level < 8) {
-    g.playPerfectRound();
-    g.go();
-    g.advance(1300);
-  }
+  g.playPerfectlyUpTo(8);
   playRoundWithAMistake();
   EXPECT_EQ(g.form.Memo1.Lines[1], "Вернемся к делению на 9");
 }
 
 TEST_F(Rounds, AfterDivisionByNineThePraiseNamesTheFinal) {
-  while (g.form.Level < 8) {
-    g.playPerfectRound();
-    g.go();
-    g.advance(1300);
-  }
+  g.playPerfectlyUpTo(8);
   g.playPerfectRound();
   EXPECT_EQ(g.form.Level, 9);
   EXPECT_EQ(g.form.Memo1.Lines[1], "  Переходим к финалу");
@@ -199,7 +184,7 @@ TEST_F(Rounds, TheGoButtonPutsTheBorderBackAndDealsIn) {
 }
 
 TEST_F(Rounds, TheFinalWithMistakesIsPlayedAgain) {
-  dealTheFinal();
+  g.playPerfectlyUpTo(9);
   g.advance(1300);
   EXPECT_EQ(g.pictures.loaded.back(), "Bin/Image/26.jpg");
   const std::string pictureName = g.form.PictureName;
@@ -216,7 +201,7 @@ TEST_F(Rounds, TheFinalWithMistakesIsPlayedAgain) {
 }
 
 TEST_F(Rounds, AFinalWithNineRightAnswersIsDealtAfresh) {
-  dealTheFinal();
+  g.playPerfectlyUpTo(9);
   g.advance(1300);
   for (int i = 0; i < 9; ++i) g.answerRight();
   EXPECT_EQ(g.form.Step, 10);
@@ -229,7 +214,7 @@ TEST_F(Rounds, AFinalWithNineRightAnswersIsDealtAfresh) {
 }
 
 TEST_F(Rounds, APerfectFinalFlashesTheVictory) {
-  dealTheFinal();
+  g.playPerfectlyUpTo(9);
   g.advance(1300);
   for (int i = 0; i < 25; ++i) g.answerRight();
   EXPECT_EQ(g.sound.played.back(), "Bin/Melody/26.wav");
