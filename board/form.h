@@ -58,13 +58,13 @@ class TForm1 : public TObject, public GameState {
   TGauge Gauge2;  // right answers
   TLabel Label6, Label7;
   TBevel Bevel1;
-  TLabel Label8;                        // the victory caption
-  std::array<TxpButton, 27> xpButton;   // [1..9] answer tiles, [10..25] border tiles, [26] Go
-  std::array<TPanel, 11> Panel;         // [1] problem panel, [2..9] level row, [10] the final
+  TLabel Label8;                       // the victory caption
+  std::array<TxpButton, 27> xpButton;  // [1..9] answer tiles, [10..25] border tiles, [26] Go
+  std::array<TPanel, 11> Panel;        // [1] problem panel, [2..9] level row, [10] the final
   TMemo Memo1;
   TMediaPlayer MediaPlayer1;
   TTimer Timer1, Timer2, Timer3, Timer4;
-  TMenuItem UA1, RU1, EN1;              // the menu bar, in this order
+  TMenuItem UA1, RU1, EN1;  // the menu bar, in this order
 
   // The size pictures are decoded to, in device pixels per layout pixel.
   double PictureScale = 1.0;

@@ -17,11 +17,21 @@ struct RevealStep {
 };
 
 constexpr std::array<RevealStep, 16> kRevealOrder = {{
-    {10, Shrink::TowardsLeft},   {12, Shrink::TowardsLeft},   {20, Shrink::TowardsLeft},
-    {21, Shrink::TowardsLeft},   {22, Shrink::TowardsLeft},   {14, Shrink::TowardsTop},
-    {15, Shrink::TowardsTop},    {16, Shrink::TowardsTop},    {11, Shrink::TowardsRight},
-    {23, Shrink::TowardsRight},  {24, Shrink::TowardsRight},  {25, Shrink::TowardsRight},
-    {13, Shrink::TowardsRight},  {18, Shrink::TowardsBottom}, {17, Shrink::TowardsBottom},
+    {10, Shrink::TowardsLeft},
+    {12, Shrink::TowardsLeft},
+    {20, Shrink::TowardsLeft},
+    {21, Shrink::TowardsLeft},
+    {22, Shrink::TowardsLeft},
+    {14, Shrink::TowardsTop},
+    {15, Shrink::TowardsTop},
+    {16, Shrink::TowardsTop},
+    {11, Shrink::TowardsRight},
+    {23, Shrink::TowardsRight},
+    {24, Shrink::TowardsRight},
+    {25, Shrink::TowardsRight},
+    {13, Shrink::TowardsRight},
+    {18, Shrink::TowardsBottom},
+    {17, Shrink::TowardsBottom},
     {19, Shrink::TowardsBottom},
 }};
 
@@ -39,8 +49,14 @@ void TForm1::Timer3Timer(TObject* /*Sender*/) {
     switch (s.shrink) {
       case Shrink::TowardsLeft: shrinkBy1(tile.Width); break;
       case Shrink::TowardsTop: shrinkBy1(tile.Height); break;
-      case Shrink::TowardsRight: shrinkBy1(tile.Width); ++tile.Left; break;
-      case Shrink::TowardsBottom: shrinkBy1(tile.Height); ++tile.Top; break;
+      case Shrink::TowardsRight:
+        shrinkBy1(tile.Width);
+        ++tile.Left;
+        break;
+      case Shrink::TowardsBottom:
+        shrinkBy1(tile.Height);
+        ++tile.Top;
+        break;
     }
   }
   if (xpButton[22].Width != 0) return;
@@ -49,8 +65,8 @@ void TForm1::Timer3Timer(TObject* /*Sender*/) {
   Timer3.Enabled = false;
   const auto praise = [this](const LanguageTexts& t) {
     Memo1.Lines[0] = t.praiseLine1;
-    Memo1.Lines[1] = Level >= 9 ? std::string(t.praiseFinalLine2)
-                                : t.praiseLevelLine2 + std::to_string(Level + 1);
+    Memo1.Lines[1] =
+        Level >= 9 ? std::string(t.praiseFinalLine2) : t.praiseLevelLine2 + std::to_string(Level + 1);
     xpButton[kGoButton].Caption = t.goButton;
   };
   if (RU1.Default) praise(kRussianTexts);

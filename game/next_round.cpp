@@ -21,8 +21,8 @@ constexpr int kBottomRowTop = 337;
 void TForm1::xpButton26Click(TObject* /*Sender*/) {
   // A round is over: nine right answers and no reveal running, or a final answered through with
   // mistakes. Never while the last right answer still blinks: that blink decides the round.
-  const bool roundOver = (Gauge2.Progress() == 9 && !Timer3.Enabled) ||
-                         (Gauge2.Progress() == 25 && Gauge1.Progress() > 0);
+  const bool roundOver =
+      (Gauge2.Progress() == 9 && !Timer3.Enabled) || (Gauge2.Progress() == 25 && Gauge1.Progress() > 0);
   if (!roundOver || Timer1.Enabled) return;
 
   PlaySoundFile("Bin\\Melody\\01.wav");

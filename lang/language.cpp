@@ -19,7 +19,9 @@ void setTexts(TForm1& form, const LanguageTexts& t) {
 void TForm1::ApplyLanguage(TMenuItem& chosen) {
   ++LanguagePicks;
   if (LanguagePicks != 1) return;
-  const LanguageTexts& t = &chosen == &UA1 ? kUkrainianTexts : &chosen == &EN1 ? kEnglishTexts : kRussianTexts;
+  const LanguageTexts& t = &chosen == &UA1   ? kUkrainianTexts
+                           : &chosen == &EN1 ? kEnglishTexts
+                                             : kRussianTexts;
   setTexts(*this, t);
   UA1.Default = &chosen == &UA1;
   EN1.Default = &chosen == &EN1;

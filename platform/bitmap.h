@@ -10,7 +10,9 @@ struct Bitmap {
   int Height = 0;
   std::vector<std::uint8_t> Rgb;  // Width * Height * 3 bytes
 
-  const std::uint8_t* pixel(int x, int y) const { return &Rgb[(static_cast<std::size_t>(y) * Width + x) * 3]; }
+  const std::uint8_t* pixel(int x, int y) const {
+    return &Rgb[(static_cast<std::size_t>(y) * Width + x) * 3];
+  }
 };
 
 using BitmapPtr = std::shared_ptr<const Bitmap>;

@@ -149,7 +149,8 @@ Axis groupBy(const std::vector<Share>& shares, int groups, int Share::*key) {
 }
 
 // Takes the source rows top to bottom: each is resampled across, then added with its weights to
-// the output rows it falls in. Only one source row and the output's sums are held.
+// the output rows it falls in; an output row is finished into the picture as soon as its last
+// source row is in, so only the rows in progress are held.
 class Resampler {
  public:
   Resampler(int sourceWidth, int sourceHeight, int width, int height)
@@ -158,7 +159,25 @@ class Resampler {
         width_(width),
         height_(height),
         across_(static_cast<std::size_t>(width) * kRgb),
-        sums_(static_cast<std::size_t>(width) * height * kRgb) {}
+        lastSource_(height, 0),
+        bitmap_(std::make_shared<Bitmap>()) {
+    std::vector<int> firstSource(height, sourceHeight);
+    for (const Share& s : rows_.shares) {
+      firstSource[s.target] = std::min(firstSource[s.target], s.source);
+      lastSource_[s.target] = std::max(lastSource_[s.target], s.source);
+    }
+    // As many slots as output rows can be in progress at once.
+    int inFlight = 1;
+    for (int t = 0, oldest = 0; t < height; ++t) {
+      while (lastSource_[oldest] < firstSource[t]) ++oldest;
+      inFlight = std::max(inFlight, t - oldest + 1);
+    }
+    slots_ = inFlight;
+    sums_.assign(static_cast<std::size_t>(slots_) * across_.size(), 0.0f);
+    bitmap_->Width = width;
+    bitmap_->Height = height;
+    bitmap_->Rgb.resize(static_cast<std::size_t>(width) * height * kRgb);
+  }
 
   void addRow(const JSAMPLE* rgb) {
     float* across = across_.data();
@@ -178,31 +197,37 @@ class Resampler {
     const std::size_t rowSize = across_.size();
     for (int i = rows_.first[row_]; i < rows_.first[row_ + 1]; ++i) {
       const Share& s = rows_.shares[i];
-      float* out = &sums_[static_cast<std::size_t>(s.target) * rowSize];
+      float* out = &sums_[static_cast<std::size_t>(s.target % slots_) * rowSize];
       const float* in = across_.data();
       for (const float* end = in + rowSize; in != end;) *out++ += s.weight * *in++;
     }
+    while (done_ < height_ && lastSource_[done_] <= row_) finish(done_++);
     ++row_;
   }
 
-  BitmapPtr picture() const {
-    auto bitmap = std::make_shared<Bitmap>();
-    bitmap->Width = width_;
-    bitmap->Height = height_;
-    bitmap->Rgb.resize(sums_.size());
-    // The weights are positive and add up to one: only rounding can pass 255.
-    std::transform(sums_.begin(), sums_.end(), bitmap->Rgb.begin(),
-                   [](float v) { return static_cast<std::uint8_t>(std::min(v + 0.5f, 255.0f)); });
-    return bitmap;
+  BitmapPtr picture() {
+    while (done_ < height_) finish(done_++);  // rows no source row reached stay black
+    return bitmap_;
   }
 
  private:
+  void finish(int target) {
+    const std::size_t rowSize = across_.size();
+    float* sums = &sums_[static_cast<std::size_t>(target % slots_) * rowSize];
+    // The weights are positive and add up to one: only rounding can pass 255.
+    std::transform(sums, sums + rowSize, bitmap_->Rgb.begin() + static_cast<std::ptrdiff_t>(target * rowSize),
+                   [](float v) { return static_cast<std::uint8_t>(std::min(v + 0.5f, 255.0f)); });
+    std::fill(sums, sums + rowSize, 0.0f);
+  }
+
   Axis columns_;  // by output column
   Axis rows_;     // by source row
   int width_, height_;
-  int row_ = 0;
-  std::vector<float> across_;  // the current source row, resampled across
-  std::vector<float> sums_;    // the output, width_ x height_ RGB
+  int row_ = 0, done_ = 0, slots_ = 1;
+  std::vector<float> across_;    // the current source row, resampled across
+  std::vector<int> lastSource_;  // by output row: the last source row that falls in it
+  std::vector<float> sums_;      // the output rows in progress, a ring of slots_ rows
+  std::shared_ptr<Bitmap> bitmap_;
 };
 
 // --- Files ------------------------------------------------------------------------------------

@@ -4,8 +4,8 @@
 #include <chrono>
 
 void SystemRandom::Randomize() {
-  engine_.seed(static_cast<std::mt19937::result_type>(
-      std::chrono::system_clock::now().time_since_epoch().count()));
+  engine_.seed(
+      static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 int SystemRandom::Random(int n) {

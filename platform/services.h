@@ -41,6 +41,6 @@ class ErrorBox {
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
-  virtual void Randomize() = 0;      // seed from the clock, once per run
-  virtual int Random(int n) = 0;     // a whole number 0 .. n-1, each equally likely
+  virtual void Randomize() = 0;   // seed from the clock, once per run
+  virtual int Random(int n) = 0;  // a whole number 0 .. n-1, each equally likely
 };

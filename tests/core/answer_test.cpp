@@ -63,7 +63,8 @@ TEST_F(Answers, BorderTilesDoNothingOutsideTheFinal) {
   EXPECT_TRUE(g.sound.played.empty());
   EXPECT_EQ(g.form.WrongCount, 0);
   EXPECT_EQ(g.form.RightCount, 0);
-  for (int t = kFirstBorderTile; t <= kLastBorderTile; ++t) EXPECT_EQ(tile(t).Font.Color, TForm1::BorderColour(t));
+  for (int t = kFirstBorderTile; t <= kLastBorderTile; ++t)
+    EXPECT_EQ(tile(t).Font.Color, TForm1::BorderColour(t));
 }
 
 TEST_F(Answers, ABlinkingRightTileIgnoresASecondClick) {
@@ -126,7 +127,7 @@ TEST_F(Answers, BlinkTickTable) {
     int tick;
     bool rightShown, wrongShown;
   };
-  const Row rows[] = {{1, false, true}, {2, true, false}, {3, false, true}, {4, true, false},
+  const Row rows[] = {{1, false, true}, {2, true, false},  {3, false, true}, {4, true, false},
                       {5, false, true}, {6, false, false}, {7, false, true}};
   for (const Row& r : rows) {
     g.advance(120);

@@ -3,13 +3,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 #include "board/form.h"
 #include "doubles/recording_error_box.h"
@@ -78,7 +77,9 @@ class Game {
     }
   }
 
-  void start() { run([this] { form.FormCreate(&form); }); }
+  void start() {
+    run([this] { form.FormCreate(&form); });
+  }
 
   template <typename Handler>
   void run(Handler handler) {

@@ -16,8 +16,8 @@ struct LanguageCase {
 };
 
 const LanguageCase kLanguages[] = {
-    {"Russian", &TForm1::RU1, "Скачать эту и другие программы на сайте:", "Сайт раработчика:", "Перейти", "Финал",
-     "Победа!", "Вернуться"},
+    {"Russian", &TForm1::RU1, "Скачать эту и другие программы на сайте:", "Сайт раработчика:", "Перейти",
+     "Финал", "Победа!", "Вернуться"},
     {"Ukrainian", &TForm1::UA1, "Скачати  цю  та  інші  програми  на  сайті:", "Сайт  розробника:", "Перейти",
      "Фінал", "Перемога!", "Повернутись"},
     {"English", &TForm1::EN1, "Download this and other programs on the site:", "Site  of  developer:", "Next",
@@ -108,9 +108,12 @@ TEST(Links, HoverLightsALinkAndItsNeighboursPutItBack) {
     bool resetsLabel2, resetsLabel4;
   };
   const Case cases[] = {
-      {"Label1", [](TForm1& f) -> TControl& { return f.Label1; }, true, false}, {"Label3", [](TForm1& f) -> TControl& { return f.Label3; }, false, true},
-      {"Label5", [](TForm1& f) -> TControl& { return f.Label5; }, false, true}, {"Image2", [](TForm1& f) -> TControl& { return f.Image2; }, true, true},
-      {"Label2", [](TForm1& f) -> TControl& { return f.Label2; }, false, false}, {"Label4", [](TForm1& f) -> TControl& { return f.Label4; }, false, false},
+      {"Label1", [](TForm1& f) -> TControl& { return f.Label1; }, true, false},
+      {"Label3", [](TForm1& f) -> TControl& { return f.Label3; }, false, true},
+      {"Label5", [](TForm1& f) -> TControl& { return f.Label5; }, false, true},
+      {"Image2", [](TForm1& f) -> TControl& { return f.Image2; }, true, true},
+      {"Label2", [](TForm1& f) -> TControl& { return f.Label2; }, false, false},
+      {"Label4", [](TForm1& f) -> TControl& { return f.Label4; }, false, false},
   };
   constexpr TColor lit = 0x0080FFFF;
   for (const Case& c : cases) {

@@ -37,9 +37,9 @@ void dealLevel(Game& g, int level) {
 
 TEST(ProblemSets, EveryRegularSetAsksEachQuotientOnceAndItsLastSlotLast) {
   // {level, the problem always asked last}
-  const std::map<int, std::string> lastProblem = {
-      {1, "18 : 2 = "}, {2, "24 : 3 = "}, {3, "36 : 4 = "}, {4, "40 : 5 = "},
-      {5, "54 : 6 = "}, {6, "49 : 7 = "}, {7, "64 : 8 = "}, {8, "63 : 9 = "}};
+  const std::map<int, std::string> lastProblem = {{1, "18 : 2 = "}, {2, "24 : 3 = "}, {3, "36 : 4 = "},
+                                                  {4, "40 : 5 = "}, {5, "54 : 6 = "}, {6, "49 : 7 = "},
+                                                  {7, "64 : 8 = "}, {8, "63 : 9 = "}};
   for (const auto& [level, last] : lastProblem) {
     Game g;
     dealLevel(g, level);
@@ -84,9 +84,10 @@ TEST(ProblemSets, TheFinalMatchesItsBoard) {
   EXPECT_EQ(f.Problems[f.Order[18]].str(), "54 : 9 = ");
   EXPECT_EQ(f.Problems[f.Order[25]].str(), "72 : 9 = ");
   // The board of the final, row by row.
-  const int rows[5][5] = {{10, 14, 15, 16, 11}, {20, 1, 2, 3, 23}, {21, 4, 5, 6, 24},
-                          {22, 7, 8, 9, 25},    {12, 18, 17, 19, 13}};
-  const int digits[5][5] = {{3, 7, 5, 6, 4}, {8, 1, 2, 3, 9}, {3, 4, 5, 6, 4}, {5, 7, 8, 9, 6}, {7, 8, 9, 8, 9}};
+  const int rows[5][5] = {
+      {10, 14, 15, 16, 11}, {20, 1, 2, 3, 23}, {21, 4, 5, 6, 24}, {22, 7, 8, 9, 25}, {12, 18, 17, 19, 13}};
+  const int digits[5][5] = {
+      {3, 7, 5, 6, 4}, {8, 1, 2, 3, 9}, {3, 4, 5, 6, 4}, {5, 7, 8, 9, 6}, {7, 8, 9, 8, 9}};
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 5; ++c) EXPECT_EQ(f.xpButton[rows[r][c]].Caption, std::to_string(digits[r][c]));
   EXPECT_EQ(f.Gauge1.MaxValue, 25);
@@ -107,12 +108,12 @@ TEST(DrawingOrder, EveryDealDrawsAllThreeGroups) {
   Game g;
   g.start();
   g.playPerfectRound();
-  g.random.draws = {7, 6, 5, 4, 3, 2, 1, 0,   // first group: 8, 7, ..., 1
-                    5, 5, 0, 4, 1, 3, 2};     // the group of seven: 6, (6 again) 1, 5, 2, 4, 3
+  g.random.draws = {7, 6, 5, 4, 3, 2, 1, 0,  // first group: 8, 7, ..., 1
+                    5, 5, 0, 4, 1, 3, 2};    // the group of seven: 6, (6 again) 1, 5, 2, 4, 3
   g.go();
   const TForm1& f = g.form;
-  const std::array<int, 26> expected = {0,  8,  7,  6,  5,  4,  3,  2,  1,  9,  17, 16, 15, 14,
-                                        13, 12, 11, 10, 18, 24, 19, 23, 20, 22, 21, 25};
+  const std::array<int, 26> expected = {0,  8,  7,  6,  5,  4,  3,  2,  1,  9,  17, 16, 15,
+                                        14, 13, 12, 11, 10, 18, 24, 19, 23, 20, 22, 21, 25};
   for (int k = 1; k <= 25; ++k) EXPECT_EQ(f.Order[k], expected[k]) << k;
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(f.Order[k + 9], f.Order[k] + 9);
 }
@@ -123,9 +124,10 @@ TEST(ProblemSets, EverySlotOfEveryRegularSetAsTabled) {
     int level, slot;
     const char* text;
   };
-  const Exception exceptions[] = {{2, 8, "27 : 3 = "}, {2, 9, "24 : 3 = "}, {4, 8, "45 : 5 = "}, {4, 9, "40 : 5 = "},
-                                  {6, 7, "63 : 7 = "}, {6, 8, "56 : 7 = "}, {6, 9, "49 : 7 = "}, {7, 8, "72 : 8 = "},
-                                  {7, 9, "64 : 8 = "}, {8, 7, "81 : 9 = "}, {8, 8, "72 : 9 = "}, {8, 9, "63 : 9 = "}};
+  const Exception exceptions[] = {{2, 8, "27 : 3 = "}, {2, 9, "24 : 3 = "}, {4, 8, "45 : 5 = "},
+                                  {4, 9, "40 : 5 = "}, {6, 7, "63 : 7 = "}, {6, 8, "56 : 7 = "},
+                                  {6, 9, "49 : 7 = "}, {7, 8, "72 : 8 = "}, {7, 9, "64 : 8 = "},
+                                  {8, 7, "81 : 9 = "}, {8, 8, "72 : 9 = "}, {8, 9, "63 : 9 = "}};
   Game g;
   g.start();
   for (int level = 1; level <= 8; ++level) {
@@ -139,6 +141,7 @@ TEST(ProblemSets, EverySlotOfEveryRegularSetAsTabled) {
       }
       EXPECT_EQ(g.form.Problems[slot].str(), expected) << "level " << level << " slot " << slot;
     }
-    for (int slot = 10; slot <= 25; ++slot) EXPECT_TRUE(g.form.Problems[slot].empty()) << "a regular set writes slots 1 to 9 only";
+    for (int slot = 10; slot <= 25; ++slot)
+      EXPECT_TRUE(g.form.Problems[slot].empty()) << "a regular set writes slots 1 to 9 only";
   }
 }

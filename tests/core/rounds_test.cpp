@@ -87,7 +87,11 @@ TEST_F(Rounds, GoButtonGuardTable) {
   };
   const std::vector<Case> cases = {
       {"round under way", [](Game& g) { g.answerRight(); }, false},
-      {"reveal running", [](Game& g) { for (int i = 0; i < 9; ++i) g.answerRight(); }, false},
+      {"reveal running",
+       [](Game& g) {
+         for (int i = 0; i < 9; ++i) g.answerRight();
+       },
+       false},
       {"reveal ended", [](Game& g) { g.playPerfectRound(); }, true},
       {"round with mistakes over",
        [](Game& g) {
@@ -119,8 +123,8 @@ TEST_F(Rounds, GoButtonGuardTable) {
     const auto orderBefore = fresh.form.Order;
     const bool timer4Before = fresh.form.Timer4.Enabled;
     fresh.go();
-    const bool dealt = fresh.sound.played.size() > playedBefore &&
-                       fresh.sound.played.back() == "Bin/Melody/01.wav";
+    const bool dealt =
+        fresh.sound.played.size() > playedBefore && fresh.sound.played.back() == "Bin/Melody/01.wav";
     EXPECT_EQ(dealt, c.deals) << c.situation;
     if (!c.deals) {
       EXPECT_EQ(fresh.form.Order, orderBefore) << c.situation;
@@ -166,7 +170,8 @@ TEST_F(Rounds, TheGoButtonPutsTheBorderBackAndDealsIn) {
   EXPECT_EQ(g.form.Panel[1].Caption, g.form.Problems[g.form.Order[1]].str());
 
   // The deal-in path, one tile a tick; the 26th tick stops and changes the picture.
-  const int path[] = {1, 3, 5, 7, 9, 2, 4, 6, 8, 10, 14, 15, 16, 11, 23, 24, 25, 13, 19, 17, 18, 12, 22, 21, 20};
+  const int path[] = {1,  3,  5,  7,  9,  2,  4,  6,  8,  10, 14, 15, 16,
+                      11, 23, 24, 25, 13, 19, 17, 18, 12, 22, 21, 20};
   const auto picturesBefore = g.pictures.loaded.size();
   for (int i = 0; i < 25; ++i) {
     g.advance(50);

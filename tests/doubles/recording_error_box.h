@@ -12,5 +12,7 @@ class RecordingErrorBox : public ErrorBox {
     std::string title, message;
   };
   std::vector<Shown> shown;
-  void show(const std::string& title, const std::string& message) override { shown.push_back({title, message}); }
+  void show(const std::string& title, const std::string& message) override {
+    shown.push_back({title, message});
+  }
 };

@@ -45,7 +45,9 @@ class PlayTest : public WindowTest {
     }
     return 0;
   }
-  void clickOn(const std::string& name) { QTest::mouseClick(screenWindow(), Qt::LeftButton, {}, centreOf(name)); }
+  void clickOn(const std::string& name) {
+    QTest::mouseClick(screenWindow(), Qt::LeftButton, {}, centreOf(name));
+  }
   void answer() {
     const int tile = tileWithTheAnswer();
     ASSERT_NE(tile, 0) << "nothing on the board answers " << form.Panel[1].Caption;
