@@ -11,10 +11,7 @@
 #include <string_view>
 
 #include "board/form.h"
-#include "doubles/recording_error_box.h"
-#include "doubles/recording_picture_loader.h"
-#include "doubles/recording_sound.h"
-#include "doubles/recording_url_opener.h"
+#include "doubles/form_with_doubles.h"
 #include "doubles/scripted_random.h"
 #include "doubles/virtual_clock.h"
 #include "platform/dispatcher.h"
@@ -51,16 +48,9 @@ class TempDirectory {
   std::filesystem::path path_;
 };
 
-class Game {
+class Game : public FormWithDoubles<ScriptedRandom> {
  public:
   TempDirectory dir;
-  ScriptedRandom random;
-  RecordingPictureLoader pictures;
-  RecordingSound sound;
-  RecordingUrlOpener urls;
-  RecordingErrorBox errorBox;
-  Dispatcher dispatcher{errorBox};
-  TForm1 form{FormServices{random, pictures, sound, urls}};
   VirtualClock clock{dispatcher};
 
   // withMedia: a Bin folder holding every picture and sound the game asks for.

@@ -77,19 +77,12 @@ struct Coverage {
 };
 
 // One game: the window's data over doubles of every seam, its clock virtual, its dice seeded.
-struct World {
-  explicit World(std::uint32_t seed) : random(seed) {
+struct World : FormWithDoubles<SeededRandom> {
+  explicit World(std::uint32_t seed) : FormWithDoubles(seed) {
     dispatcher.Title = "Kelmora 1.0";
     clock.attach({&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4});
     dispatcher.afterEach([this] { clock.reconcile(); });
   }
-  SeededRandom random;
-  RecordingPictureLoader pictures;
-  RecordingSound sound;
-  RecordingUrlOpener urls;
-  RecordingErrorBox errorBox;
-  Dispatcher dispatcher{errorBox};
-  TForm1 form{FormServices{random, pictures, sound, urls}};
   VirtualClock clock{dispatcher};
 };
 

@@ -10,23 +10,13 @@
 #include <string>
 
 #include "board/form.h"
-#include "doubles/recording_error_box.h"
-#include "doubles/recording_picture_loader.h"
-#include "doubles/recording_sound.h"
-#include "doubles/recording_url_opener.h"
+#include "doubles/form_with_doubles.h"
 #include "doubles/scripted_random.h"
 #include "platform/dispatcher.h"
 #include "platform/qt/main_window.h"
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::Test, protected FormWithDoubles<ScriptedRandom> {
  protected:
-  ScriptedRandom random;
-  RecordingPictureLoader pictures;
-  RecordingSound sound;
-  RecordingUrlOpener urls;
-  RecordingErrorBox errorBox;
-  Dispatcher dispatcher{errorBox};
-  TForm1 form{FormServices{random, pictures, sound, urls}};
   std::unique_ptr<MainWindow> window;
   int events = 0;  // events the dispatcher has run
 
