@@ -6,6 +6,7 @@ add_executable(media_tests
   ${CMAKE_CURRENT_LIST_DIR}/media/sdl_sound_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/media_samples.cpp)
 target_include_directories(media_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(media_tests PRIVATE kelmora_core kelmora_drawing GTest::gtest_main)
+# SDL2_mixer is linked here because the tests ask it directly whether a sound plays.
+target_link_libraries(media_tests PRIVATE kelmora_core kelmora_drawing PkgConfig::SDL2_MIXER GTest::gtest_main)
 # No SDL_AUDIODRIVER here: without a sound card the device falls back to SDL's dummy driver itself.
 gtest_discover_tests(media_tests DISCOVERY_TIMEOUT 60)
