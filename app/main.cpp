@@ -23,6 +23,9 @@ constexpr const char* kApplicationTitle = "Kelmora 1.0";
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+  // What Qt draws by itself (the menu bar, the error box) takes the controls' default font, so that
+  // the window needs one font family only.
+  QApplication::setFont(toQFont(TFont{}));
 
   SystemRandom random;
   JpegPictureLoader pictures;

@@ -5,9 +5,9 @@
 #include "tools/shapes.h"
 
 Image drawBackground() {
-  Canvas canvas(400, 500);
+  Canvas canvas(379, 462);  // the client area, so that it decodes at the size shown
   // A calm night: dark enough at the bottom for the silver footer text to stay readable.
-  canvas.fill(Paint::linear({0, 0}, {20, 14, 56}, {0, 500}, {50, 34, 98}));
+  canvas.fill(Paint::linear({0, 0}, {20, 14, 56}, {0, 462}, {50, 34, 98}));
   canvas.glow({70, 140}, 170, {96, 58, 170}, 0.35);
   canvas.glow({340, 280}, 190, {58, 72, 170}, 0.3);
   canvas.glow({220, 20}, 140, {120, 60, 150}, 0.25);

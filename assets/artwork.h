@@ -3,6 +3,6 @@
 
 #include "tools/canvas.h"
 
-Image drawBackground();    // 400 x 500
+Image drawBackground();    // 379 x 462
 Image drawFirstPicture();  // 320 x 320
 Image drawIcon();          // 16 x 16

@@ -4,6 +4,6 @@
 #include <cstddef>
 #include <span>
 
-std::span<const unsigned char> backgroundJpeg();    // 400 x 500
+std::span<const unsigned char> backgroundJpeg();    // 379 x 462
 std::span<const unsigned char> firstPictureJpeg();  // 320 x 320
 std::span<const unsigned char> iconJpeg();          // 16 x 16

@@ -158,6 +158,7 @@ class Resampler {
         rows_(groupBy(axisShares(sourceHeight, height), sourceHeight, &Share::source)),
         width_(width),
         height_(height),
+        sameSize_(sourceWidth == width && sourceHeight == height),
         across_(static_cast<std::size_t>(width) * kRgb),
         lastSource_(height, 0),
         bitmap_(std::make_shared<Bitmap>()) {
@@ -180,6 +181,11 @@ class Resampler {
   }
 
   void addRow(const JSAMPLE* rgb) {
+    if (sameSize_) {
+      // Decoded at the size shown (the DCT scale often lands on it): the row is the picture's row.
+      std::copy_n(rgb, across_.size(), bitmap_->Rgb.begin() + static_cast<std::ptrdiff_t>(row_++ * across_.size()));
+      return;
+    }
     float* across = across_.data();
     for (int x = 0; x < width_; ++x, across += kRgb) {
       float r = 0, g = 0, b = 0;
@@ -206,6 +212,7 @@ class Resampler {
   }
 
   BitmapPtr picture() {
+    if (sameSize_) return bitmap_;  // rows the decoder never gave stay black
     while (done_ < height_) finish(done_++);  // rows no source row reached stay black
     return bitmap_;
   }
@@ -223,6 +230,7 @@ class Resampler {
   Axis columns_;  // by output column
   Axis rows_;     // by source row
   int width_, height_;
+  bool sameSize_;
   int row_ = 0, done_ = 0, slots_ = 1;
   std::vector<float> across_;    // the current source row, resampled across
   std::vector<int> lastSource_;  // by output row: the last source row that falls in it

@@ -27,11 +27,12 @@ inline QFont toQFont(const TFont& f) {
   return font;
 }
 
-// A deep copy of packed RGB rows; a null image when the bitmap's bytes do not cover its size.
+// The bitmap's packed RGB rows seen as a QImage, not copied: valid while the bitmap lives. A null
+// image when the bitmap's bytes do not cover its size.
 inline QImage toQImage(const Bitmap& b) {
   if (b.Width <= 0 || b.Height <= 0 ||
       b.Rgb.size() < static_cast<std::size_t>(b.Width) * static_cast<std::size_t>(b.Height) * 3) {
     return {};
   }
-  return QImage(b.Rgb.data(), b.Width, b.Height, b.Width * 3, QImage::Format_RGB888).copy();
+  return QImage(b.Rgb.data(), b.Width, b.Height, b.Width * 3, QImage::Format_RGB888);
 }

@@ -19,12 +19,13 @@ class ControlWidget : public QWidget {
   virtual QRect placement() const;
   // Runs the handler for this control through the dispatcher; nothing when none is set.
   void fire(const TNotifyEvent& event);
-  // Keeps `value` as the look last drawn and repaints when it differs.
+  // Keeps `value` as the look last drawn and repaints when it differs; tells whether it did.
   template <class T>
-  void follow(T& drawn, const T& value) {
-    if (drawn == value) return;
+  bool follow(T& drawn, const T& value) {
+    if (drawn == value) return false;
     drawn = value;
     update();
+    return true;
   }
 
   // A drawn-only control's mouse: OnMouseMove on every move, OnClick on a release over it.

@@ -1,4 +1,4 @@
-// Pictures: the background and the picture under the board, converted only when they change.
+// Pictures: the background and the picture under the board, drawn straight from the decoded bitmap.
 #include "platform/qt/image_widget.h"
 
 #include <QPainter>

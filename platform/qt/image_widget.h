@@ -15,6 +15,6 @@ class ImageWidget : public ControlWidget {
 
  private:
   TImage& image_;
-  BitmapPtr shown_;  // the bitmap `picture_` was made from; held so its address stays its own
+  BitmapPtr shown_;  // the bitmap `picture_` shows, not copied: held so that its pixels stay
   QImage picture_;
 };

@@ -10,14 +10,21 @@ LabelWidget::LabelWidget(TLabel& label, Dispatcher& dispatcher, QWidget* parent)
     : ControlWidget(label, dispatcher, parent), label_(label) {}
 
 void LabelWidget::sync() {
-  follow(look_, Look{QString::fromStdString(label_.Caption), toQFont(label_.Font),
-                     toQColor(label_.Font.Color), label_.Alignment == TAlignment::taCenter});
+  if (follow(look_, Look{QString::fromStdString(label_.Caption), toQFont(label_.Font),
+                         toQColor(label_.Font.Color), label_.Alignment == TAlignment::taCenter})) {
+    captionWidth_.reset();
+  }
   ControlWidget::sync();
 }
 
+// Measured once per caption and font, and only for AutoSize labels: laying text out is the costly
+// part of a sync.
 QRect LabelWidget::placement() const {
   QRect place = ControlWidget::placement();
-  if (label_.AutoSize) place.setWidth(QFontMetrics(look_.font).horizontalAdvance(look_.caption));
+  if (label_.AutoSize) {
+    if (!captionWidth_) captionWidth_ = QFontMetrics(look_.font).horizontalAdvance(look_.caption);
+    place.setWidth(*captionWidth_);
+  }
   return place;
 }
 

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <optional>
 
 #include "platform/qt/control_widget.h"
 
@@ -27,4 +28,5 @@ class LabelWidget : public ControlWidget {
 
   TLabel& label_;
   Look look_;
+  mutable std::optional<int> captionWidth_;  // of look_'s caption in look_'s font, once measured
 };

@@ -73,7 +73,7 @@ grep -q '^https://' "$work/browser.log" || fail "the browser got '$(cat "$work/b
 
 # A real click on a language of the menu bar (English, the third) retitles the window, while the
 # browser is still open: the game does not wait for it.
-xdotool mousemove --window "$window" 190 $((menu / 2)) click 1
+xdotool mousemove --window "$window" 155 $((menu / 2)) click 1
 await 50 bash -c "[[ \$(xdotool getwindowname $window) == 'Kelmora 1.0' ]]" ||
   fail "choosing English left the title at '$(xdotool getwindowname "$window")'"
 
