@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
-#include <cmath>
 
 #include "assets/builtin_art.h"
 #include "board/form.h"
@@ -36,15 +35,14 @@ int main(int argc, char* argv[]) {
   dispatcher.Title = kApplicationTitle;
 
   TForm1 form(FormServices{random, pictures, sound, urls});
-  // Pictures are decoded at the screen's density so they stay sharp on dense screens.
+  // Pictures from files are decoded at the screen's density so they stay sharp on dense screens.
   form.PictureScale = app.primaryScreen()->devicePixelRatio();
-  const auto scaled = [&](int size) { return static_cast<int>(std::lround(size * form.PictureScale)); };
-  form.Image1.Picture = decodeJpeg(firstPictureJpeg(), scaled(form.Image1.Width), scaled(form.Image1.Height));
-  form.Image2.Picture = decodeJpeg(backgroundJpeg(), scaled(form.Image2.Width), scaled(form.Image2.Height));
+  form.Image1.Picture = firstPicture();
+  form.Image2.Picture = backgroundPicture();
 
   MainWindow window(form, dispatcher);
   errorBox.setOwner(&window);
-  window.setWindowIcon(QIcon(QPixmap::fromImage(toQImage(*decodeJpeg(iconJpeg(), 16, 16)))));
+  window.setWindowIcon(QIcon(QPixmap::fromImage(toQImage(*iconPicture()))));
 
   QtClock clock(dispatcher);
   clock.attach({&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4});

@@ -1,9 +1,8 @@
-// The artwork built into the program, as JPEG files held in memory.
+// The artwork built into the program, as pictures whose rows lie in the program itself.
 #pragma once
 
-#include <cstddef>
-#include <span>
+#include "platform/bitmap.h"
 
-std::span<const unsigned char> backgroundJpeg();    // 379 x 462
-std::span<const unsigned char> firstPictureJpeg();  // 320 x 320
-std::span<const unsigned char> iconJpeg();          // 16 x 16
+BitmapPtr backgroundPicture();  // 379 x 462
+BitmapPtr firstPicture();       // 320 x 320
+BitmapPtr iconPicture();        // 16 x 16

@@ -1,4 +1,4 @@
-// kelmora-art: draws the built-in artwork and writes it as .jpg files plus a C++ source holding their bytes.
+// kelmora-art: draws the built-in artwork and writes it as a C++ source holding its RGB rows.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -7,39 +7,41 @@
 
 #include "assets/artwork.h"
 #include "tools/file_output.h"
-#include "tools/jpeg_writer.h"
 
 namespace {
 
 struct Artwork {
-  const char* file;
   const char* array;
   const char* function;
-  std::vector<unsigned char> jpeg;
+  Image image;
 };
 
+// The rows as one string literal, in pieces of 64 bytes: the compiler reads it far faster than a
+// list of numbers, and the program uses it where it lies.
 std::string byteArray(const Artwork& art) {
-  std::string text = "const unsigned char " + std::string(art.array) + "[] = {";
+  std::string text = "const unsigned char " + std::string(art.array) + "[] =";
   char hex[8];
-  for (std::size_t i = 0; i < art.jpeg.size(); ++i) {
-    std::snprintf(hex, sizeof hex, "0x%02x,", art.jpeg[i]);
-    text += (i % 16 == 0 ? "\n    " : " ");
+  for (std::size_t i = 0; i < art.image.rgb.size(); ++i) {
+    if (i % 64 == 0) text += i == 0 ? "\n    \"" : "\"\n    \"";
+    std::snprintf(hex, sizeof hex, "\\x%02x", art.image.rgb[i]);
     text += hex;
   }
-  return text + "\n};\n";
+  return text + "\";\n";
 }
 
 std::string cppSource(const std::vector<Artwork>& artwork) {
   std::string text =
-      "// The built-in artwork as JPEG bytes, written at build time by kelmora-art: do not edit.\n"
+      "// The built-in artwork as RGB rows, written at build time by kelmora-art: do not edit.\n"
       "#include \"assets/builtin_art.h\"\n\nnamespace {\n\n";
   for (const Artwork& art : artwork) {
     text += byteArray(art) + "\n";
   }
-  text += "}  // namespace\n\n";
+  text += "}  // namespace\n";
   for (const Artwork& art : artwork) {
-    text +=
-        "std::span<const unsigned char> " + std::string(art.function) + "() { return " + art.array + "; }\n";
+    // The literal's closing zero is not a pixel.
+    text += "\nBitmapPtr " + std::string(art.function) + "() {\n  static const BitmapPtr picture = builtinBitmap(" +
+            std::to_string(art.image.width) + ", " + std::to_string(art.image.height) + ", {" + art.array +
+            ", sizeof " + art.array + " - 1});\n  return picture;\n}\n";
   }
   return text;
 }
@@ -55,15 +57,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     makeFolder(folder);
     const std::vector<Artwork> artwork{
-        {"background.jpg", "kBackground", "backgroundJpeg", encodeJpeg(drawBackground(), {.quality = 90})},
-        {"first_picture.jpg", "kFirstPicture", "firstPictureJpeg",
-         encodeJpeg(drawFirstPicture(), {.quality = 92, .fullColorResolution = true})},
-        {"icon.jpg", "kIcon", "iconJpeg",
-         encodeJpeg(drawIcon(), {.quality = 98, .fullColorResolution = true})},
+        {"kBackground", "backgroundPicture", drawBackground()},
+        {"kFirstPicture", "firstPicture", drawFirstPicture()},
+        {"kIcon", "iconPicture", drawIcon()},
     };
-    for (const Artwork& art : artwork) {
-      writeFile(folder / art.file, art.jpeg);
-    }
     writeFile(folder / "builtin_art.cpp", cppSource(artwork));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "kelmora-art: %s\n", error.what());

@@ -54,7 +54,9 @@ Started startAndWaitForFirstFrame(VirtualScreen& screen, const std::string& prog
   s.height = a.height;
 
   // Qt paints the whole window in its first flush; until then the window shows the root beneath.
-  Grabber grabber(display, s.window, 0, 0, s.width, s.height);
+  // One row across its middle tells as much as the whole window, and reading it so often takes
+  // the X server (which the program is also waiting on) far less time.
+  Grabber grabber(display, s.window, 0, s.height / 2, s.width, 1);
   Shot shot;
   while (!(grabber.grab(shot) && paintedShare(shot) >= 0.5)) {
     if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(program + " painted no frame");

@@ -17,8 +17,9 @@ struct Started {
   double cpuMs = 0;         // the CPU time the program had used by then, all its threads
 };
 
-// Starts the program in the folder and waits for its top-level window to be mapped, then polls the
-// window's pixels until most of them are no longer the black root beneath: the first frame.
+// Starts the program in the folder and waits for its top-level window to be mapped, then polls a
+// row across the window's middle until most of it is no longer the black root beneath: the first
+// frame.
 // Throws when no frame comes within 30 seconds.
 Started startAndWaitForFirstFrame(VirtualScreen& screen, const std::string& program,
                                   const std::string& folder);

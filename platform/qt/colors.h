@@ -30,9 +30,10 @@ inline QFont toQFont(const TFont& f) {
 // The bitmap's packed RGB rows seen as a QImage, not copied: valid while the bitmap lives. A null
 // image when the bitmap's bytes do not cover its size.
 inline QImage toQImage(const Bitmap& b) {
+  const std::span<const std::uint8_t> rows = b.rows();
   if (b.Width <= 0 || b.Height <= 0 ||
-      b.Rgb.size() < static_cast<std::size_t>(b.Width) * static_cast<std::size_t>(b.Height) * 3) {
+      rows.size() < static_cast<std::size_t>(b.Width) * static_cast<std::size_t>(b.Height) * 3) {
     return {};
   }
-  return QImage(b.Rgb.data(), b.Width, b.Height, b.Width * 3, QImage::Format_RGB888);
+  return QImage(rows.data(), b.Width, b.Height, b.Width * 3, QImage::Format_RGB888);
 }

@@ -28,15 +28,14 @@ VirtualScreen& screen() {
   return s;
 }
 
-// A picture the board can lie on, decoded as the game decodes it.
+// A picture the board can lie on, as the game has it.
 struct Picture {
   std::string name;
   BitmapPtr bitmap;
 };
 
 std::vector<Picture> picturesIn(const std::filesystem::path& folder) {
-  std::vector<Picture> all = {{"the built-in picture", decodeJpeg(firstPictureJpeg(), layout::kPicture.width,
-                                                                  layout::kPicture.height)}};
+  std::vector<Picture> all = {{"the built-in picture", firstPicture()}};
   JpegPictureLoader loader;
   for (int n = 0; n <= 26; ++n) {
     const std::string name = "Bin/Image/" + std::to_string(n) + ".jpg";
@@ -106,8 +105,8 @@ class Play : public ::testing::Test {
       long difference = 0;
       for (int y = 0; y < kLooked; ++y) {
         for (int x = 0; x < kLooked; ++x) {
-          const std::uint8_t* rgb = &b.Rgb[3 * ((p.top + kTileInset - layout::kPicture.top + y) * b.Width +
-                                                p.left + kTileInset - layout::kPicture.left + x)];
+          const std::uint8_t* rgb = b.pixel(p.left + kTileInset - layout::kPicture.left + x,
+                                            p.top + kTileInset - layout::kPicture.top + y);
           const std::uint32_t c = shot.at(x, y);
           difference +=
               std::abs(redOf(c) - rgb[0]) + std::abs(greenOf(c) - rgb[1]) + std::abs(blueOf(c) - rgb[2]);
