@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: startup_bench KELMORA MINIMAL_APP DEMO_FOLDER [RUNS]\n");
     return 2;
   }
-  const int runs = argc > 4 ? std::atoi(argv[4]) : 9;
+  const int runs = argc > 4 ? std::atoi(argv[4]) : 15;
   const auto empty =
       std::filesystem::temp_directory_path() / ("kelmora-startup-" + std::to_string(::getpid()));
   std::filesystem::create_directories(empty);
