@@ -13,6 +13,8 @@ void ImageWidget::sync() {
   if (image_.Picture == shown_) return;
   shown_ = image_.Picture;
   picture_ = shown_ ? toQImage(*shown_) : QImage();
+  // A picture covers the whole control, so nothing beneath it needs painting first.
+  setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull());
   update();
 }
 
