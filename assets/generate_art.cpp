@@ -39,9 +39,10 @@ std::string cppSource(const std::vector<Artwork>& artwork) {
   text += "}  // namespace\n";
   for (const Artwork& art : artwork) {
     // The literal's closing zero is not a pixel.
-    text += "\nBitmapPtr " + std::string(art.function) + "() {\n  static const BitmapPtr picture = builtinBitmap(" +
-            std::to_string(art.image.width) + ", " + std::to_string(art.image.height) + ", {" + art.array +
-            ", sizeof " + art.array + " - 1});\n  return picture;\n}\n";
+    text += "\nBitmapPtr " + std::string(art.function) +
+            "() {\n  static const BitmapPtr picture = builtinBitmap(" + std::to_string(art.image.width) +
+            ", " + std::to_string(art.image.height) + ", {" + art.array + ", sizeof " + art.array +
+            " - 1});\n  return picture;\n}\n";
   }
   return text;
 }

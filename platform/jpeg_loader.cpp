@@ -183,7 +183,8 @@ class Resampler {
   void addRow(const JSAMPLE* rgb) {
     if (sameSize_) {
       // Decoded at the size shown (the DCT scale often lands on it): the row is the picture's row.
-      std::copy_n(rgb, across_.size(), bitmap_->Rgb.begin() + static_cast<std::ptrdiff_t>(row_++ * across_.size()));
+      std::copy_n(rgb, across_.size(),
+                  bitmap_->Rgb.begin() + static_cast<std::ptrdiff_t>(row_++ * across_.size()));
       return;
     }
     float* across = across_.data();
@@ -212,7 +213,7 @@ class Resampler {
   }
 
   BitmapPtr picture() {
-    if (sameSize_) return bitmap_;  // rows the decoder never gave stay black
+    if (sameSize_) return bitmap_;            // rows the decoder never gave stay black
     while (done_ < height_) finish(done_++);  // rows no source row reached stay black
     return bitmap_;
   }

@@ -1,4 +1,4 @@
-// Pictures: the background and the picture under the board, drawn straight from the decoded bitmap.
+// Pictures: the background and the picture under the board, drawn straight from their bitmaps.
 #include "platform/qt/image_widget.h"
 
 #include <QPainter>
