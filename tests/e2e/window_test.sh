@@ -46,6 +46,10 @@ export QT_QPA_PLATFORM=xcb
 printf '#!/bin/sh\necho "$1" >>"%s/browser.log"\nsleep 30\n' "$work" >"$work/browser"
 chmod +x "$work/browser"
 export BROWSER="$work/browser"
+# No desktop's default web browser (a Chromium installed on this machine, say) may take the address
+# before $BROWSER: the desktop's application folders are empty here.
+mkdir "$work/xdg"
+export XDG_DATA_HOME="$work/xdg" XDG_DATA_DIRS="$work/xdg" XDG_CONFIG_HOME="$work/xdg" XDG_CONFIG_DIRS="$work/xdg"
 
 mkdir "$work/run"
 (cd "$work/run" && exec "$game") >"$work/game.log" 2>&1 &
