@@ -9,4 +9,5 @@ target_include_directories(media_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE
 # SDL2_mixer is linked here because the tests ask it directly whether a sound plays.
 target_link_libraries(media_tests PRIVATE kelmora_core kelmora_drawing PkgConfig::SDL2_MIXER GTest::gtest_main)
 # No SDL_AUDIODRIVER here: without a sound card the device falls back to SDL's dummy driver itself.
-gtest_discover_tests(media_tests DISCOVERY_TIMEOUT 60)
+# The rows are named by their generator; ctest takes those names, not the printed parameters.
+gtest_discover_tests(media_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -78,6 +79,13 @@ struct BadInput {
   std::function<bool(const Bitmap&)> shows = nullptr;  // Shown: what the new picture looks like
   bool unreadable = false;                             // the file has no read permission
 };
+
+// A failing row names itself in words, not as the bytes of the struct.
+void PrintTo(const BadInput& row, std::ostream* os) {
+  static constexpr const char* kOutcomes[] = {"ignored", "rejected", "shown"};
+  *os << row.name << " (" << (row.media == Media::Picture ? "picture" : "sound") << ", "
+      << kOutcomes[static_cast<int>(row.outcome)] << ")";
+}
 
 std::string jpegError(int code) { return "JPEG error #" + std::to_string(code); }
 
