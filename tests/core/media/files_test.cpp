@@ -149,6 +149,11 @@ std::vector<BadInput> badInputs() {
        [](const Bitmap& b) {
          return near(b, 0, 0, {128, 128, 128}) && near(b, 319, 319, {128, 128, 128});
        }},
+      {"PictureNamedInCapitals", Media::Picture,
+       layFile("BIN/IMAGE/7.JPG", encodeJpeg(quadrantImage(32, 32))), Outcome::Shown, nullptr, "",
+       [](const Bitmap& b) {
+         return near(b, 0, 0, {255, 0, 0});
+       }},
       {"PictureOfAnotherSizeAndShape", Media::Picture, layFile(kPicture, encodeJpeg(quadrantImage(640, 200))),
        Outcome::Shown, nullptr, "",
        [](const Bitmap& b) {
@@ -246,8 +251,13 @@ TEST_F(MediaFiles, DecodesPicturesAtTheImagesSizeTimesThePictureScale) {
 }
 
 TEST_F(MediaFiles, PlaysASoundKeepingItsNameAsTheGameWroteIt) {
-  layBytes(dir, kSoundFile, silentWav(5, 1, 8000, 8));
-  form.PlaySoundFile(kSound);
-  EXPECT_EQ(form.MediaPlayer1.FileName, kSound);
-  EXPECT_TRUE(soundPlaying());
+  for (const char* file : {kSoundFile, "bin/MELODY/03.Wav"}) {
+    TempDirectory inner;
+    layBytes(inner, file, silentWav(5, 1, 8000, 8));
+    Mix_HaltChannel(0);
+    form.MediaPlayer1.FileName.clear();
+    form.PlaySoundFile(kSound);
+    EXPECT_EQ(form.MediaPlayer1.FileName, kSound) << file;
+    EXPECT_TRUE(soundPlaying()) << file;
+  }
 }
