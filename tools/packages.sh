@@ -10,4 +10,5 @@ KELMORA_TEST_PACKAGES=(
   libgtest-dev                           # unit tests
   clang libclang-rt-14-dev               # libFuzzer and the sanitizers' runtime
   xvfb xauth xdotool x11-utils imagemagick libx11-dev libxext-dev  # end-to-end tests on a virtual display
+  nodejs npm chromium                    # browser tests: puppeteer-core drives headless Chromium
 )
