@@ -1,0 +1,144 @@
+// A small static web server for the browser build: serves one folder at a port on 127.0.0.1.
+// Used by `./run --web`, the browser tests and the web benchmarks; any other static server does
+// as well for publishing the site.
+//
+//   node tools/serve_site.mjs FOLDER [PORT]     serves until interrupted (port 0: any free port)
+//
+// As a module: `const server = await serveSite(folder, port)`, then `server.url` and
+// `await server.stop()`; a stopped server can be started again at the same port with `start()`.
+import { createReadStream } from 'node:fs';
+import { stat } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.json': 'application/json',
+  '.txt': 'text/plain; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.jpg': 'image/jpeg',
+  '.jpeg': 'image/jpeg',
+  '.svg': 'image/svg+xml',
+  '.ico': 'image/x-icon',
+  '.wav': 'audio/wav',
+  '.woff2': 'font/woff2',
+  '.woff': 'font/woff',
+  '.ttf': 'font/ttf',
+};
+
+export function contentType(file) {
+  return kTypes[path.extname(file).toLowerCase()] ?? 'application/octet-stream';
+}
+
+function reply(response, status, text) {
+  response.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8' });
+  response.end(text);
+}
+
+// The file a request path names inside the folder, or null when it would lie outside it.
+function fileFor(folder, urlPath) {
+  let decoded;
+  try {
+    decoded = decodeURIComponent(urlPath);
+  } catch {
+    return null;
+  }
+  if (decoded.includes('\0')) return null;
+  const file = path.join(folder, path.normalize(decoded));
+  return file === folder || file.startsWith(folder + path.sep) ? file : null;
+}
+
+async function handle(folder, request, response) {
+  if (request.method !== 'GET' && request.method !== 'HEAD') {
+    response.setHeader('Allow', 'GET, HEAD');
+    return reply(response, 405, 'Method not allowed\n');
+  }
+  const url = new URL(request.url, 'http://localhost');
+  let file = fileFor(folder, url.pathname);
+  if (file === null) return reply(response, 404, 'Not found\n');
+  let info = await stat(file).catch(() => null);
+  if (info?.isDirectory()) {
+    // A folder's relative links only resolve under its address with the trailing slash.
+    if (!url.pathname.endsWith('/')) {
+      response.writeHead(301, { Location: url.pathname + '/' + url.search });
+      return response.end();
+    }
+    file = path.join(file, 'index.html');
+    info = await stat(file).catch(() => null);
+  }
+  if (!info?.isFile()) return reply(response, 404, 'Not found\n');
+  response.writeHead(200, {
+    'Content-Type': contentType(file),
+    'Content-Length': info.size,
+    // Always asked again: a rebuilt site shows at once, the service worker does the keeping.
+    'Cache-Control': 'no-cache',
+  });
+  if (request.method === 'HEAD') return response.end();
+  const stream = createReadStream(file);
+  stream.on('error', () => response.destroy());
+  stream.pipe(response);
+}
+
+export async function serveSite(folder, port = 0) {
+  const root = path.resolve(folder);
+  const server = createServer((request, response) => {
+    handle(root, request, response).catch(() => {
+      if (!response.headersSent) reply(response, 500, 'Server error\n');
+      else response.destroy();
+    });
+  });
+  const site = {
+    port,
+    url: '',
+    async start() {
+      await new Promise((resolve, reject) => {
+        server.once('error', reject);
+        server.listen(site.port, '127.0.0.1', () => {
+          server.off('error', reject);
+          resolve();
+        });
+      });
+      site.port = server.address().port;
+      site.url = `http://127.0.0.1:${site.port}/`;
+      return site;
+    },
+    // Closes the port and every open connection, as a server that went away.
+    async stop() {
+      if (!server.listening) return;
+      const closed = new Promise((resolve) => server.close(resolve));
+      server.closeAllConnections();
+      await closed;
+    },
+  };
+  return site.start();
+}
+
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const [folder, portText = '8080'] = process.argv.slice(2);
+  const port = Number(portText);
+  if (!folder || !Number.isInteger(port) || port < 0 || port > 65535) {
+    console.error('usage: node tools/serve_site.mjs FOLDER [PORT]');
+    process.exit(2);
+  }
+  const info = await stat(folder).catch(() => null);
+  if (!info?.isDirectory()) {
+    console.error(`${folder}: no such folder`);
+    process.exit(1);
+  }
+  try {
+    const site = await serveSite(folder, port);
+    console.log(`Serving ${path.resolve(folder)} at ${site.url} (Ctrl+C stops)`);
+    const quit = () => site.stop().then(() => process.exit(0));
+    process.on('SIGINT', quit);
+    process.on('SIGTERM', quit);
+  } catch (error) {
+    console.error(`Cannot serve at port ${port}: ${error.message}`);
+    process.exit(1);
+  }
+}
