@@ -126,3 +126,7 @@ void XpButtonWidget::focusOutEvent(QFocusEvent*) {
   keyDown_ = false;
   update();
 }
+
+// A hidden tile gets no release and no leave (they go to whatever lies under the pointer), so it
+// forgets its press and hover here rather than come back drawn pressed.
+void XpButtonWidget::hideEvent(QHideEvent*) { mouseDown_ = pointerInside_ = keyDown_ = hovered_ = false; }

@@ -48,6 +48,22 @@ TEST_F(PixelsTest, TilesHaveAPaleFaceThatDarkensDownwardsUntilPressed) {
   EXPECT_LT(pixel(top.x(), top.y()).lightness(), pixel(bottom.x(), bottom.y()).lightness());
 }
 
+// A right answer hides its tile under a held button (a fast double click): the release goes
+// elsewhere, and the tile must not come back with the pressed look of that old press.
+TEST_F(PixelsTest, ATileHiddenWhilePressedShowsAgainUnpressed) {
+  QWidget* tile = widget("xpButton5");
+  const QImage unpressed = tile->grab().toImage();
+  QTest::mousePress(screenWindow(), Qt::LeftButton, {}, centreOf("xpButton5"));
+  ASSERT_NE(tile->grab().toImage(), unpressed) << "the press shows";
+  form.xpButton[5].Visible = false;
+  syncView();
+  QTest::mouseMove(screenWindow(), centreOf("xpButton6"));
+  QTest::mouseRelease(screenWindow(), Qt::LeftButton, {}, centreOf("xpButton6"));
+  form.xpButton[5].Visible = true;
+  syncView();
+  EXPECT_EQ(tile->grab().toImage(), unpressed);
+}
+
 struct GaugeCase {
   int progress;
   int filledRows;  // of the 319 rows inside the frame
