@@ -14,6 +14,7 @@
 #include "platform/qt/memo_widget.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/panel_widget.h"
+#include "platform/qt/placement.h"
 #include "platform/qt/xp_button_widget.h"
 
 MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
@@ -22,6 +23,8 @@ MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
       form_(form),
       client_(new QWidget(this)) {
   setMenuBar(new MenuBar(this));
+  // The languages stay in the window even on desktops with a global menu bar.
+  menuBar()->setNativeMenuBar(false);
   for (TMenuItem* item : {&form.UA1, &form.RU1, &form.EN1}) addMenuItem(*item, dispatcher);
   client_->setFixedSize(form.ClientWidth, form.ClientHeight);
   client_->setAutoFillBackground(true);
@@ -29,8 +32,26 @@ MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
   createControls(dispatcher);
   sync();
   setFixedSize(sizeHint());
-  // Placed before it is first shown, so that an error box at start-up already stands in its middle.
-  move(screen()->availableGeometry().center() - rect().center());
+  // Placed before it is first shown, so that an error box at start-up already stands in its middle;
+  // the frame is not known yet.
+  centre(QMargins());
+}
+
+void MainWindow::centre(const QMargins& frame) {
+  move(centredFramePosition(screen()->availableGeometry(), size(), frame));
+}
+
+// The window manager frames the window after it is shown and moves it by the frame's top left; the
+// first move that comes with a frame centres the frame, title bar included. Later moves are the
+// user's own.
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (centredWithFrame_) return;
+  const QRect inside = geometry(), outside = frameGeometry();
+  if (inside == outside) return;
+  centredWithFrame_ = true;
+  centre(QMargins(inside.left() - outside.left(), inside.top() - outside.top(),
+                  outside.right() - inside.right(), outside.bottom() - inside.bottom()));
 }
 
 void MainWindow::addMenuItem(TMenuItem& item, Dispatcher& dispatcher) {

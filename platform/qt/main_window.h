@@ -1,5 +1,6 @@
 // The game's window: the menu bar and one widget per control, synced from TForm1 after every event.
-// It is made in the middle of its screen, fixed in size.
+// It is made in the middle of its screen, fixed in size, and centred again with its frame once the
+// window manager has framed it.
 #pragma once
 
 #include <QMainWindow>
@@ -18,6 +19,9 @@ class MainWindow : public QMainWindow {
   // Brings the title, the menu and every widget in line with the form's data.
   void sync();
 
+ protected:
+  void moveEvent(QMoveEvent* event) override;
+
  private:
   struct MenuEntry {
     TMenuItem* item;
@@ -26,9 +30,11 @@ class MainWindow : public QMainWindow {
 
   void createControls(Dispatcher& dispatcher);
   void addMenuItem(TMenuItem& item, Dispatcher& dispatcher);
+  void centre(const QMargins& frame);
 
   TForm1& form_;
   QWidget* client_;
   std::vector<ControlWidget*> controls_;  // in creation order, owned by client_
   std::vector<MenuEntry> menu_;
+  bool centredWithFrame_ = false;
 };

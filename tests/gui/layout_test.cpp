@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenuBar>
+#include <QScreen>
 #include <ostream>
 #include <vector>
 
+#include "platform/qt/placement.h"
 #include "window_fixture.h"
 
 namespace {
@@ -76,6 +78,37 @@ TEST_F(WindowTest, WindowHasAFixedClientAreaUnderTheMenuBar) {
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+TEST_F(WindowTest, WindowStandsInTheMiddleOfItsScreen) {
+  const QPoint middle = window->screen()->availableGeometry().center();
+  const QPoint centre = window->frameGeometry().center();
+  EXPECT_LE((centre - middle).manhattanLength(), 2) << centre.x() << "," << centre.y();
+}
+
+TEST(WindowPlacement, CentresTheFrameTitleBarIncluded) {
+  const QSize window(379, 485);
+  const QMargins frame(4, 30, 4, 4);  // a title bar of 30 pixels and thin borders
+  const struct {
+    const char* what;
+    QRect available;
+    QMargins frame;
+    QPoint at;
+  } cases[] = {
+      {"no frame", {0, 0, 1920, 1080}, {}, {770, 297}},
+      {"a frame", {0, 0, 1920, 1080}, frame, {766, 280}},
+      {"beside a panel", {64, 0, 1856, 1080}, frame, {798, 280}},
+      {"on a second screen", {1920, 24, 1280, 1000}, frame, {2366, 264}},
+      {"a screen too small: the title bar stays on it", {10, 20, 320, 400}, frame, {10, 20}},
+  };
+  for (const auto& c : cases) {
+    const QPoint at = centredFramePosition(c.available, window, c.frame);
+    EXPECT_EQ(at, c.at) << c.what << ": " << at.x() << "," << at.y();
+  }
+}
+
+TEST_F(WindowTest, LanguagesStayInTheWindowsOwnMenuBar) {
+  EXPECT_FALSE(window->menuBar()->isNativeMenuBar());
 }
 
 struct Stacking {
