@@ -1,6 +1,9 @@
 // Draws the built-in artwork: the window's background, the first picture under the tiles and the icon.
 #include "assets/artwork.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "tools/motifs.h"
 #include "tools/shapes.h"
 
@@ -40,14 +43,34 @@ Image drawFirstPicture() {
   return canvas.image();
 }
 
-Image drawIcon() {
+// The division sign on a rounded square, laid out on a 16-unit grid and drawn at the size asked for.
+// The bar's edges fall on whole pixels at every size, so the small icons stay crisp.
+static void paintIcon(Canvas& canvas) {
+  const double size = canvas.width();
+  const double unit = size / 16;
+  canvas.polygon(roundedRect(0, 0, size, size, 3.5 * unit),
+                 Paint::linear({0, 0}, {160, 80, 215}, {size, size}, {228, 70, 160}));
+  const double barEnd = std::round(3 * unit);
+  const double barHalf = std::max(1.0, std::round(unit));
+  auto sign = [&](double drop, const Paint& paint) {
+    canvas.rect(barEnd, size / 2 - barHalf + drop, size - barEnd, size / 2 + barHalf + drop, paint);
+    canvas.circle({size / 2, 4.2 * unit + drop}, 1.5 * unit, paint);
+    canvas.circle({size / 2, 11.8 * unit + drop}, 1.5 * unit, paint);
+  };
+  // Large enough to show it, the sign casts a soft shadow.
+  if (size >= 32) sign(0.35 * unit, Paint(Rgb{60, 20, 90}, 0.35));
+  sign(0, Rgb{255, 255, 255});
+}
+
+Image drawIcon(int size) {
+  Canvas canvas(size, size, 8);
+  paintIcon(canvas);
+  return canvas.imageWithAlpha();
+}
+
+Image drawWindowIcon() {
   Canvas canvas(16, 16, 8);
   canvas.fill(Rgb{40, 28, 80});
-  canvas.polygon(roundedRect(0, 0, 16, 16, 3.5),
-                 Paint::linear({0, 0}, {160, 80, 215}, {16, 16}, {228, 70, 160}));
-  const Rgb white{255, 255, 255};
-  canvas.rect(3, 7, 13, 9, white);
-  canvas.circle({8, 4.2}, 1.5, white);
-  canvas.circle({8, 11.8}, 1.5, white);
+  paintIcon(canvas);
   return canvas.image();
 }

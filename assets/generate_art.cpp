@@ -1,12 +1,16 @@
-// kelmora-art: draws the built-in artwork and writes it as a C++ source holding its RGB rows.
+// kelmora-art: draws the built-in artwork and writes it as a C++ source holding its RGB rows, or the
+// desktop's icons as PNG files, each size drawn afresh.
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "assets/artwork.h"
 #include "tools/file_output.h"
+#include "tools/png_writer.h"
 
 namespace {
 
@@ -47,22 +51,46 @@ std::string cppSource(const std::vector<Artwork>& artwork) {
   return text;
 }
 
+// Writes <folder>/<size>.png for every size given.
+void writeIcons(const std::filesystem::path& folder, const std::vector<std::string>& sizes) {
+  makeFolder(folder);
+  for (const std::string& text : sizes) {
+    int size = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (error != std::errc() || end != text.data() + text.size() || size < 16 || size > 1024) {
+      throw std::invalid_argument("an icon size from 16 to 1024 was expected, not " + text);
+    }
+    writeFile(folder / (text + ".png"), encodePng(drawIcon(size)));
+  }
+}
+
+void writeBuiltinArt(const std::filesystem::path& folder) {
+  makeFolder(folder);
+  const std::vector<Artwork> artwork{
+      {"kBackground", "backgroundPicture", drawBackground()},
+      {"kFirstPicture", "firstPicture", drawFirstPicture()},
+      {"kIcon", "iconPicture", drawWindowIcon()},
+  };
+  writeFile(folder / "builtin_art.cpp", cppSource(artwork));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: kelmora-art <output-folder>\n");
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const bool icons = args.size() >= 3 && args[0] == "--icons";
+  if (!icons && args.size() != 1) {
+    std::fprintf(stderr,
+                 "usage: kelmora-art <output-folder>\n"
+                 "       kelmora-art --icons <output-folder> <size>...\n");
     return 2;
   }
   try {
-    const std::filesystem::path folder = argv[1];
-    makeFolder(folder);
-    const std::vector<Artwork> artwork{
-        {"kBackground", "backgroundPicture", drawBackground()},
-        {"kFirstPicture", "firstPicture", drawFirstPicture()},
-        {"kIcon", "iconPicture", drawIcon()},
-    };
-    writeFile(folder / "builtin_art.cpp", cppSource(artwork));
+    if (icons) {
+      writeIcons(args[1], {args.begin() + 2, args.end()});
+    } else {
+      writeBuiltinArt(args[0]);
+    }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "kelmora-art: %s\n", error.what());
     return 1;

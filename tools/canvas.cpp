@@ -45,6 +45,7 @@ Canvas::Canvas(int width, int height, int supersample)
     throw std::invalid_argument("a canvas needs a positive size");
   }
   samples_.assign(static_cast<std::size_t>(width) * height * supersample * 3, 0.0f);
+  cover_.assign(static_cast<std::size_t>(width) * height * supersample, 0.0f);
 }
 
 std::pair<int, int> Canvas::sampleRows(double y0, double y1) const {
@@ -61,6 +62,7 @@ void Canvas::span(int sampleRow, double x0, double x1, const Paint& paint) {
   }
   const double y = sampleY(sampleRow);
   float* row = &samples_[static_cast<std::size_t>(sampleRow) * width_ * 3];
+  float* coverRow = &cover_[static_cast<std::size_t>(sampleRow) * width_];
   const int first = static_cast<int>(std::floor(x0));
   const int last = static_cast<int>(std::ceil(x1)) - 1;
   auto color = paint.colorAt(x0, y);
@@ -74,6 +76,7 @@ void Canvas::span(int sampleRow, double x0, double x1, const Paint& paint) {
     for (int c = 0; c < 3; ++c) {
       pixel[c] += (color[c] - pixel[c]) * a;
     }
+    coverRow[x] += (1.0f - coverRow[x]) * a;
   }
 }
 
@@ -157,6 +160,7 @@ void Canvas::glow(Point center, double r, Rgb color, double alpha) {
     const double dy = sampleY(row) - center.y;
     const double dy2 = dy * dy;
     float* samples = &samples_[static_cast<std::size_t>(row) * width_ * 3];
+    float* cover = &cover_[static_cast<std::size_t>(row) * width_];
     for (int x = left; x <= right; ++x) {
       const double dx = x + 0.5 - center.x;
       const double d = std::sqrt(dx * dx + dy2) / r;
@@ -168,22 +172,51 @@ void Canvas::glow(Point center, double r, Rgb color, double alpha) {
       pixel[0] += (color.r - pixel[0]) * a;
       pixel[1] += (color.g - pixel[1]) * a;
       pixel[2] += (color.b - pixel[2]) * a;
+      cover[x] += (1.0f - cover[x]) * a;
     }
   }
 }
 
+// The mean of a pixel's samples: `channel` of `channels` values a sample, the pixel's row and column.
+static float pixelMean(const std::vector<float>& samples, int width, int supersample, int channels, int y,
+                       std::size_t column) {
+  const std::size_t rowLength = static_cast<std::size_t>(width) * channels;
+  float sum = 0;
+  for (int s = 0; s < supersample; ++s) {
+    sum += samples[(static_cast<std::size_t>(y) * supersample + s) * rowLength + column];
+  }
+  return sum / supersample;
+}
+
+static std::uint8_t toByte(float value) {
+  return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+}
+
 Image Canvas::image() const {
-  Image result{width_, height_, {}};
+  Image result{width_, height_, {}, {}};
   result.rgb.resize(static_cast<std::size_t>(width_) * height_ * 3);
   const std::size_t rowLength = static_cast<std::size_t>(width_) * 3;
   for (int y = 0; y < height_; ++y) {
     for (std::size_t i = 0; i < rowLength; ++i) {
-      float sum = 0;
-      for (int s = 0; s < supersample_; ++s) {
-        sum += samples_[(static_cast<std::size_t>(y) * supersample_ + s) * rowLength + i];
+      result.rgb[y * rowLength + i] = toByte(pixelMean(samples_, width_, supersample_, 3, y, i));
+    }
+  }
+  return result;
+}
+
+Image Canvas::imageWithAlpha() const {
+  Image result = image();
+  result.alpha.resize(static_cast<std::size_t>(width_) * height_);
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const float cover = pixelMean(cover_, width_, supersample_, 1, y, x);
+      const std::size_t pixel = static_cast<std::size_t>(y) * width_ + x;
+      result.alpha[pixel] = toByte(cover * 255);
+      for (int c = 0; c < 3; ++c) {
+        // The samples hold colour times cover, as painted over nothing.
+        const float premultiplied = pixelMean(samples_, width_, supersample_, 3, y, x * 3 + c);
+        result.rgb[pixel * 3 + c] = cover > 0 ? toByte(premultiplied / cover) : 0;
       }
-      result.rgb[y * rowLength + i] =
-          static_cast<std::uint8_t>(std::clamp(sum / supersample_ + 0.5f, 0.0f, 255.0f));
     }
   }
   return result;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 struct Rgb {
@@ -20,11 +21,12 @@ struct Point {
 // One closed outline; the last point joins the first.
 using Contour = std::vector<Point>;
 
-// Packed 8-bit RGB rows, top to bottom.
+// Packed 8-bit RGB rows, top to bottom, and how opaque each pixel is where that matters.
 struct Image {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgb;
+  std::vector<std::uint8_t> alpha;  // one byte a pixel, 255 opaque; empty when all of it is opaque
 };
 
 // The colour halfway (t = 0.5) or any other way from a to b.
@@ -73,8 +75,10 @@ class Canvas {
   // A soft light: full `alpha` in the middle, fading smoothly to nothing at radius r.
   void glow(Point center, double r, Rgb color, double alpha);
 
-  // Averages the sample rows into the finished picture.
+  // Averages the sample rows into the finished picture, opaque: what was never painted is black.
   Image image() const;
+  // The same with an alpha channel: what was never painted is transparent (icons with round corners).
+  Image imageWithAlpha() const;
 
  private:
   void span(int sampleRow, double x0, double x1, const Paint& paint);
@@ -84,5 +88,6 @@ class Canvas {
   int width_;
   int height_;
   int supersample_;
-  std::vector<float> samples_;  // width * height * supersample RGB triples, 0..255
+  std::vector<float> samples_;  // width * height * supersample RGB triples, 0..255, premultiplied
+  std::vector<float> cover_;    // how opaque each sample is, 0..1
 };

@@ -1,4 +1,4 @@
-# The drawing kit (and the WAV writer) shared by the built-in artwork (assets/) and the demo content generator (tools/).
+# The drawing kit (and the PNG and WAV writers) shared by the built-in artwork (assets/) and the demo content generator (tools/).
 include_guard(GLOBAL)
 
 add_library(kelmora_drawing STATIC
@@ -6,7 +6,9 @@ add_library(kelmora_drawing STATIC
   ${CMAKE_CURRENT_LIST_DIR}/shapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/motifs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/jpeg_writer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/png_writer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_output.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wav_writer.cpp)
 target_include_directories(kelmora_drawing PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(kelmora_drawing PUBLIC JPEG::JPEG)
+find_package(ZLIB REQUIRED)
+target_link_libraries(kelmora_drawing PUBLIC JPEG::JPEG ZLIB::ZLIB)

@@ -4,6 +4,7 @@ KELMORA_BUILD_PACKAGES=(
   qt6-base-dev                           # the window and its controls
   libjpeg62-turbo-dev                    # pictures
   libsdl2-mixer-dev                      # sounds
+  zlib1g-dev                             # the icons' PNG files, drawn at build time
   fonts-liberation2 fonts-dejavu-core    # Arial-compatible and Cyrillic fonts
 )
 KELMORA_TEST_PACKAGES=(

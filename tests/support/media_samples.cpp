@@ -12,7 +12,7 @@
 #include "tools/wav_writer.h"
 
 Image paintedImage(int width, int height, const std::function<Rgb(int, int)>& paint) {
-  Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
+  Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3), {}};
   auto out = image.rgb.begin();
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
