@@ -79,6 +79,9 @@ std::string sdlError() {
 
 bool openMixer() {
   const Mixer& m = mixer();
+  // SDL would catch SIGINT and SIGTERM and turn them into quit events nobody reads: the game must
+  // end on them as any program does.
+  m.SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
   if (m.InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (m.OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) == 0) return true;
   m.QuitSubSystem(SDL_INIT_AUDIO);

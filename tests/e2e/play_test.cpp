@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -260,6 +264,34 @@ TEST_F(Play, ClosingTheWindowWhileATileBlinksEndsTheGameWithStatusZero) {
   ASSERT_NO_FATAL_FAILURE(start(emptyFolder()));
   click(layout::kAnswerTiles[5]);
   EXPECT_EQ(close(), 0) << game_->log();
+}
+
+bool mapsLibrary(pid_t pid, const std::string& library) {
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  const std::string all((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+  return all.find(library) != std::string::npos;
+}
+
+// Sound starts SDL's audio at the first right answer; from then on the game must still end on a
+// parent's kill and a terminal's Ctrl-C, by the signal itself.
+TEST_F(Play, AfterItsFirstSoundTheGameStillEndsOnSigtermAndSigint) {
+  const std::filesystem::path folder = emptyFolder();
+  std::filesystem::create_directories(folder / "Bin/Melody");
+  std::filesystem::copy_file(std::filesystem::path(KELMORA_DEMO_FOLDER) / "Bin/Melody/03.wav",
+                             folder / "Bin/Melody/03.wav", std::filesystem::copy_options::overwrite_existing);
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    ASSERT_NO_FATAL_FAILURE(start(folder));
+    ASSERT_GE(findTheAnswer(), 0);
+    ASSERT_TRUE(mapsLibrary(game_->pid(), "libSDL2_mixer")) << "no sound was played";
+    const auto sent = std::chrono::steady_clock::now();
+    ::kill(game_->pid(), signal);
+    EXPECT_EQ(game_->awaitExit(kHang), -1) << "the game did not end by the signal";
+    std::cout << strsignal(signal) << ": the game ended "
+              << std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - sent).count()
+              << " ms after it\n";
+    game_.reset();
+  }
 }
 
 }  // namespace
