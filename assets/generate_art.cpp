@@ -1,5 +1,5 @@
-// kelmora-art: draws the built-in artwork and writes it as a C++ source holding its RGB rows, or the
-// desktop's icons as PNG files, each size drawn afresh.
+// kelmora-art: draws the built-in artwork and writes it as a C++ source holding its RGB rows, the
+// desktop's icons as PNG files, each size drawn afresh, or the pictures as image files for the browser.
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -10,6 +10,7 @@
 
 #include "assets/artwork.h"
 #include "tools/file_output.h"
+#include "tools/jpeg_writer.h"
 #include "tools/png_writer.h"
 
 namespace {
@@ -64,6 +65,14 @@ void writeIcons(const std::filesystem::path& folder, const std::vector<std::stri
   }
 }
 
+// The browser decodes the artwork itself: the same drawings as image files.
+void writeImageFiles(const std::filesystem::path& folder) {
+  makeFolder(folder);
+  writeFile(folder / "background.png", encodePng(drawBackground()));
+  writeFile(folder / "first.jpg",
+            encodeJpeg(drawFirstPicture(), {.quality = 92, .fullColorResolution = true}));
+}
+
 void writeBuiltinArt(const std::filesystem::path& folder) {
   makeFolder(folder);
   const std::vector<Artwork> artwork{
@@ -79,15 +88,19 @@ void writeBuiltinArt(const std::filesystem::path& folder) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const bool icons = args.size() >= 3 && args[0] == "--icons";
-  if (!icons && args.size() != 1) {
+  const bool files = args.size() == 2 && args[0] == "--files";
+  if (!icons && !files && args.size() != 1) {
     std::fprintf(stderr,
                  "usage: kelmora-art <output-folder>\n"
-                 "       kelmora-art --icons <output-folder> <size>...\n");
+                 "       kelmora-art --icons <output-folder> <size>...\n"
+                 "       kelmora-art --files <output-folder>\n");
     return 2;
   }
   try {
     if (icons) {
       writeIcons(args[1], {args.begin() + 2, args.end()});
+    } else if (files) {
+      writeImageFiles(args[1]);
     } else {
       writeBuiltinArt(args[0]);
     }

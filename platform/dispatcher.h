@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls.h"
 #include "platform/services.h"
 
 class Dispatcher {
@@ -21,3 +22,11 @@ class Dispatcher {
   ErrorBox& box_;
   std::vector<std::function<void()>> observers_;
 };
+
+// Runs `event` for `sender` through the dispatcher; nothing happens when no handler is set.
+inline void dispatch(Dispatcher& dispatcher, const TNotifyEvent& event, TObject& sender) {
+  if (!event) return;
+  // A copy: the handler may assign a new handler to the very event it runs from.
+  const TNotifyEvent handler = event;
+  dispatcher.run([&] { handler(&sender); });
+}

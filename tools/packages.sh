@@ -7,6 +7,10 @@ KELMORA_BUILD_PACKAGES=(
   zlib1g-dev                             # the icons' PNG files, drawn at build time
   fonts-liberation2 fonts-dejavu-core    # Arial-compatible and Cyrillic fonts
 )
+KELMORA_WEB_PACKAGES=(
+  emscripten                             # the game in the browser: em++ compiles the core to WebAssembly
+  fonttools python3-brotli               # the site's web font: Liberation Sans cut to our letters, as woff2
+)
 KELMORA_TEST_PACKAGES=(
   libgtest-dev                           # unit tests
   clang libclang-rt-14-dev               # libFuzzer and the sanitizers' runtime

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "platform/qt/dispatch.h"
 
 ControlWidget::ControlWidget(TControl& control, Dispatcher& dispatcher, QWidget* parent)
     : QWidget(parent), control_(control), dispatcher_(dispatcher) {

@@ -7,7 +7,6 @@
 
 #include "platform/qt/bevel_widget.h"
 #include "platform/qt/colors.h"
-#include "platform/qt/dispatch.h"
 #include "platform/qt/gauge_widget.h"
 #include "platform/qt/image_widget.h"
 #include "platform/qt/label_widget.h"

@@ -1,0 +1,33 @@
+// Reads a JPEG file's markers up to its first scan and refuses it as the desktop's decoder would:
+// the browser decodes pictures, but says nothing about why it cannot.
+#pragma once
+
+#include <span>
+
+// The decoder's error numbers for the faults a header can have.
+enum JpegHeaderError {
+  kJpegBadComponentId = 5,
+  kJpegBadHuffTable = 8,
+  kJpegBadLength = 11,
+  kJpegBadPrecision = 15,
+  kJpegBadSampling = 18,
+  kJpegComponentCount = 26,
+  kJpegDhtIndex = 30,
+  kJpegDqtIndex = 31,
+  kJpegEmptyImage = 32,
+  kJpegImageTooBig = 41,
+  kJpegInputEmpty = 42,
+  kJpegNoImage = 51,
+  kJpegNoQuantTable = 52,
+  kJpegNoSoi = 53,
+  kJpegSofDuplicate = 58,
+  kJpegSofUnsupported = 60,
+  kJpegSoiDuplicate = 61,
+  kJpegSosNoSof = 62,
+  kJpegUnknownMarker = 68,
+};
+
+// Throws EJPEG "JPEG error #<n>" when the header up to the first scan is one the decoder refuses;
+// returns when the picture can be handed to a decoder. Data cut short reads as the end of the image,
+// as the decoder reads it.
+void checkJpegHeader(std::span<const unsigned char> data);

@@ -1,0 +1,77 @@
+// Kelmora in the browser: the real services of the page, the window's data, and the entry points
+// the page calls, one event at a time.
+#include <emscripten.h>
+
+#include <vector>
+
+#include "board/form.h"
+#include "platform/dispatcher.h"
+#include "platform/random.h"
+#include "platform/web/web_pictures.h"
+#include "platform/web/web_services.h"
+#include "platform/web/web_sound.h"
+#include "platform/web/web_view.h"
+
+namespace {
+
+constexpr const char* kApplicationTitle = "Kelmora 1.0";
+// The page decodes the built-in artwork before it starts the game, under these numbers.
+constexpr int kBackgroundPicture = 1;
+constexpr int kFirstPicture = 2;
+
+struct Game {
+  SystemRandom random;
+  WebPictureLoader pictures;
+  WebSoundDevice sound;
+  WebUrlOpener urls;
+  WebErrorBox errorBox;
+  Dispatcher dispatcher{errorBox};
+  TForm1 form{FormServices{random, pictures, sound, urls}};
+  WebView view{form};
+  WebClock clock;
+  std::vector<TTimer*> timers{&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4};
+};
+
+Game* game = nullptr;
+
+}  // namespace
+
+extern "C" {
+
+// Builds the window and runs FormCreate; pictures are decoded at `pictureScale` device pixels per
+// layout pixel.
+EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
+  if (game) return;
+  game = new Game;
+  Game& g = *game;
+  g.dispatcher.Title = kApplicationTitle;
+  g.form.PictureScale = pictureScale;
+  g.form.Image1.Picture = pagePicture(kFirstPicture, g.form.Image1.Width, g.form.Image1.Height);
+  g.form.Image2.Picture = pagePicture(kBackgroundPicture, g.form.Image2.Width, g.form.Image2.Height);
+  g.clock.attach(g.timers);
+  g.dispatcher.afterEach([&g] { g.view.sync(); });
+  g.dispatcher.afterEach([&g] { g.clock.reconcile(); });
+  g.dispatcher.run([&g] { g.form.FormCreate(&g.form); });
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraClick(int control) {
+  if (TControl* c = game ? game->view.control(control) : nullptr) dispatch(game->dispatcher, c->OnClick, *c);
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraMouseMove(int control) {
+  if (TControl* c = game ? game->view.control(control) : nullptr) {
+    dispatch(game->dispatcher, c->OnMouseMove, *c);
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraMenu(int item) {
+  if (TMenuItem* m = game ? game->view.menuItem(item) : nullptr) dispatch(game->dispatcher, m->OnClick, *m);
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraTick(int timer) {
+  if (!game || timer < 0 || timer >= static_cast<int>(game->timers.size())) return;
+  TTimer& t = *game->timers[timer];
+  dispatch(game->dispatcher, t.OnTimer, t);
+}
+
+}  // extern "C"

@@ -1,0 +1,36 @@
+// The page's side of the window: one element per control, brought in line with the form's data
+// after every event, only where something changed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/form.h"
+
+class WebView {
+ public:
+  // Has the page make the menu bar and an element per control, stacked as the desktop stacks them.
+  explicit WebView(TForm1& form);
+
+  // Hands the page every look that changed since the last sync.
+  void sync();
+
+  // The control the page numbered `index`, or null.
+  TControl* control(int index);
+  TMenuItem* menuItem(int index);
+
+ private:
+  struct Entry {
+    TControl* control;
+    char kind;
+    std::string drawn;  // the look last handed to the page
+  };
+
+  void add(TControl& control, char kind);
+  std::string look(const Entry& entry) const;
+
+  TForm1& form_;
+  std::vector<Entry> entries_;
+  std::vector<TMenuItem*> menu_;
+  std::string windowDrawn_;
+};

@@ -1,0 +1,467 @@
+// The view of Kelmora's window in the browser: draws every control from the data the game hands
+// over after each event, turns the child's input into events, and gives the game the page's
+// services (files, pictures, sound, timers, the error box). One event runs at a time: what
+// arrives while one runs waits its turn, even while the running one waits for a file.
+'use strict';
+
+var Module = (function () {
+  const kWidth = 379;
+  const kHeight = 481;
+  const kField = '\x1f';
+  const kBuiltinPictures = [['art/background.png', 1], ['art/first.jpg', 2]];
+
+  const windowEl = document.getElementById('window');
+  const menubar = document.getElementById('menubar');
+  const client = document.getElementById('client');
+  const module = {};
+
+  // --- One event at a time -------------------------------------------------------------------
+
+  const queue = [];
+  let running = false;
+  let changed = false;
+  window.kelmoraFrames = 0;
+
+  // Queues a call of the game; `key` marks events of which one waiting is enough (a timer's
+  // tick, a pointer's move), `valid` says at its turn whether it still counts.
+  function post(name, arg, key, valid) {
+    if (key && queue.some((e) => e.key === key)) return Promise.resolve();
+    return new Promise((done) => {
+      queue.push({ name, arg, key, valid, done });
+      if (!running) pump();
+    });
+  }
+
+  async function pump() {
+    running = true;
+    while (queue.length) {
+      const event = queue.shift();
+      if (event.valid && !event.valid()) {
+        event.done();
+        continue;
+      }
+      try {
+        await module.ccall(event.name, null, ['number'], [event.arg], { async: true });
+      } catch (error) {
+        console.error(error);
+      }
+      if (changed) {
+        changed = false;
+        window.kelmoraFrames++;
+      }
+      event.done();
+    }
+    running = false;
+  }
+
+  // --- Files of the Bin folder -----------------------------------------------------------------
+
+  // Each file is asked of the server once; 404 or no network means absent. A folder of that name
+  // answered by a listing is absent too.
+  const files = {
+    kept: new Map(),
+    get(path) {
+      if (!files.kept.has(path)) {
+        files.kept.set(path, fetch(path).then(async (response) => {
+          if (response.status === 404) return { absent: true };
+          if (!response.ok) return { reason: `${response.status} ${response.statusText}`.trim() };
+          if (response.redirected && response.url.endsWith('/')) return { absent: true };
+          return { bytes: new Uint8Array(await response.arrayBuffer()) };
+        }, () => ({ absent: true })));
+      }
+      return files.kept.get(path);
+    },
+    async exists(path) {
+      return (await files.get(path)).absent ? 0 : 1;
+    },
+    // Fetches ahead, a few at a time, what the next rounds may ask for.
+    fetchAhead(paths) {
+      let next = 0;
+      const worker = async () => {
+        while (next < paths.length) await files.get(paths[next++]).catch(() => {});
+      };
+      for (let i = 0; i < 3; ++i) worker();
+    },
+  };
+  module.files = files;
+
+  // --- Pictures --------------------------------------------------------------------------------
+
+  // Pictures by number; each is a canvas at the size the game asked for, in device pixels.
+  const pictures = {
+    kept: new Map(),
+    next: 3,
+    async decode(path, width, height) {
+      const canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      const context = canvas.getContext('2d');
+      // What the browser cannot decode stays gray, as on the desktop.
+      context.fillStyle = '#808080';
+      context.fillRect(0, 0, width, height);
+      const file = await files.get(path);
+      try {
+        const bitmap = await createImageBitmap(new Blob([file.bytes], { type: 'image/jpeg' }));
+        context.imageSmoothingQuality = 'high';
+        context.drawImage(bitmap, 0, 0, width, height);
+        bitmap.close();
+      } catch (error) {
+        // gray it stays
+      }
+      const id = pictures.next++;
+      pictures.kept.set(id, canvas);
+      return id;
+    },
+    drop(id) {
+      pictures.kept.delete(id);
+    },
+    async builtin() {
+      await Promise.all(kBuiltinPictures.map(async ([url, id]) => {
+        const image = new Image();
+        image.src = url;
+        await image.decode();
+        pictures.kept.set(id, image);
+      }));
+    },
+  };
+  module.pictures = pictures;
+
+  // --- Sound -----------------------------------------------------------------------------------
+
+  // One sound at a time through Web Audio. The browser lets it be heard only after the first tap
+  // or key; a sound started before that is heard from then on.
+  const sound = {
+    context: null,
+    buffer: null,
+    playing: null,
+    audio() {
+      if (!sound.context) sound.context = new (window.AudioContext || window.webkitAudioContext)();
+      return sound.context;
+    },
+    stop() {
+      if (sound.playing) {
+        try {
+          sound.playing.stop();
+        } catch (error) {
+          // it had ended
+        }
+      }
+      sound.playing = null;
+      sound.buffer = null;
+    },
+    // Null when the sound is ready to play, else the reason it cannot be.
+    async open(path) {
+      sound.stop();
+      const file = await files.get(path);
+      if (!file.bytes) return `Cannot open file "${path}". ${file.reason || 'Not found'}`;
+      try {
+        sound.buffer = await sound.audio().decodeAudioData(file.bytes.slice().buffer);
+        return null;
+      } catch (error) {
+        return `Cannot play file "${path}". Unsupported audio format`;
+      }
+    },
+    play() {
+      if (!sound.buffer) return;
+      const source = sound.audio().createBufferSource();
+      source.buffer = sound.buffer;
+      source.connect(sound.context.destination);
+      source.start();
+      sound.playing = source;
+    },
+    unlock() {
+      const context = sound.audio();
+      if (context.state !== 'running') context.resume();
+    },
+  };
+  module.sound = sound;
+
+  // --- Timers ----------------------------------------------------------------------------------
+
+  // A tick waits its turn like any other event, and only one per timer waits; a timer stopped or
+  // restarted meanwhile drops its waiting tick.
+  const timers = {
+    slots: [],
+    start(index, interval) {
+      timers.stop(index);
+      const slot = {};
+      slot.handle = setInterval(() => post('kelmoraTick', index, 't' + index, () => timers.slots[index] === slot),
+        interval);
+      timers.slots[index] = slot;
+    },
+    stop(index) {
+      const slot = timers.slots[index];
+      if (slot) clearInterval(slot.handle);
+      timers.slots[index] = null;
+    },
+  };
+  module.timers = timers;
+
+  // --- The error box ---------------------------------------------------------------------------
+
+  const errorBox = {
+    dialog: document.getElementById('errorBox'),
+    waiting: [],
+    show(title, message) {
+      if (errorBox.dialog.open) {
+        errorBox.waiting.push([title, message]);
+        return;
+      }
+      document.getElementById('errorTitle').textContent = title;
+      document.getElementById('errorMessage').textContent = message;
+      errorBox.dialog.showModal();
+      document.getElementById('errorOk').focus();
+    },
+  };
+  document.getElementById('errorOk').addEventListener('click', () => errorBox.dialog.close());
+  errorBox.dialog.addEventListener('close', () => {
+    const next = errorBox.waiting.shift();
+    if (next) errorBox.show(...next);
+  });
+  module.errorBox = errorBox;
+
+  // --- Drawing the controls --------------------------------------------------------------------
+
+  const controls = [];  // by the game's number: { el, kind, look }
+  const menuItems = [];
+
+  function fontOf(f) {
+    const [name, height, bold, underline, colour] = f;
+    const family = name === 'Arial' || name === 'MS Sans Serif' ? '"Liberation Sans"' : `"${name}", "Liberation Sans"`;
+    return { font: `${bold === '1' ? 'bold ' : ''}${height}px ${family}, sans-serif`, underline: underline === '1', colour };
+  }
+
+  function applyFont(el, f) {
+    const font = fontOf(f);
+    el.style.font = font.font;
+    el.style.lineHeight = '1.149';
+    el.style.textDecoration = font.underline ? 'underline' : 'none';
+    el.style.color = font.colour;
+  }
+
+  function setText(el, text) {
+    if (el.textContent !== text) el.textContent = text;
+  }
+
+  // Draws a picture over the whole control, at the screen's density and the window's scale.
+  function paintPicture(control) {
+    const canvas = control.el;
+    const density = (window.devicePixelRatio || 1) * view.scale;
+    const width = Math.max(1, Math.round(control.width * density));
+    const height = Math.max(1, Math.round(control.height * density));
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+    const context = canvas.getContext('2d');
+    const picture = pictures.kept.get(control.picture);
+    context.clearRect(0, 0, width, height);
+    if (!picture) return;
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = 'high';
+    context.drawImage(picture, 0, 0, width, height);
+  }
+
+  const painters = {
+    i(control, f) {
+      control.picture = Number(f[6]);
+      paintPicture(control);
+    },
+    l(control, f) {
+      setText(control.el, f[6]);
+      applyFont(control.el, f.slice(7, 12));
+      control.el.style.textAlign = f[12] === '1' ? 'center' : 'left';
+      if (f[13] === '1') control.el.style.width = 'auto';
+    },
+    g(control, f) {
+      const [percent, fore, progress, min, max] = f.slice(6, 11);
+      const fill = control.el.firstChild;
+      const well = Math.max(0, Number(f[3]) - 2);
+      fill.style.height = `${Math.floor((well * Number(percent)) / 100)}px`;
+      fill.style.background = fore;
+      control.el.setAttribute('aria-valuenow', progress);
+      control.el.setAttribute('aria-valuemin', min);
+      control.el.setAttribute('aria-valuemax', max);
+    },
+    b() {},
+    x(control, f) {
+      setText(control.el.firstChild, f[6]);
+      applyFont(control.el, f.slice(7, 12));
+      control.el.disabled = f[12] !== '1';
+      control.el.tabIndex = f[13] === '1' ? 0 : -1;
+    },
+    p(control, f) {
+      setText(control.el, f[6]);
+      applyFont(control.el, f.slice(7, 12));
+      control.el.style.background = f[12];
+      control.el.classList.toggle('lowered', f[13] === '1');
+      control.el.classList.toggle('raised', f[13] === '2');
+    },
+    m(control, f) {
+      setText(control.el.children[0], f[6]);
+      setText(control.el.children[1], f[7]);
+      applyFont(control.el, f.slice(8, 13));
+      control.el.style.background = f[13];
+      control.el.style.textAlign = f[14] === '1' ? 'center' : 'left';
+      control.el.tabIndex = f[15] === '1' ? 0 : -1;
+    },
+  };
+
+  const elements = {
+    i: () => document.createElement('canvas'),
+    l: () => Object.assign(document.createElement('div'), { className: 'label' }),
+    g() {
+      const el = Object.assign(document.createElement('div'), { className: 'gauge' });
+      el.setAttribute('role', 'progressbar');
+      el.appendChild(document.createElement('div'));
+      return el;
+    },
+    b: () => Object.assign(document.createElement('div'), { className: 'lowered' }),
+    x() {
+      const el = Object.assign(document.createElement('button'), { className: 'xp', type: 'button' });
+      el.appendChild(document.createElement('span'));
+      return el;
+    },
+    p: () => Object.assign(document.createElement('div'), { className: 'panel' }),
+    m() {
+      const el = Object.assign(document.createElement('div'), { className: 'memo' });
+      el.append(document.createElement('div'), document.createElement('div'));
+      return el;
+    },
+  };
+
+  const view = {
+    scale: 1,
+    create(index, kind, name) {
+      if (kind === 'u') {
+        const el = document.createElement('div');
+        el.id = name;
+        el.setAttribute('role', 'menuitem');
+        el.addEventListener('click', () => post('kelmoraMenu', index));
+        menubar.appendChild(el);
+        menuItems[index] = el;
+        return;
+      }
+      const el = elements[kind]();
+      el.id = name;
+      if (name === 'Panel1') el.setAttribute('aria-live', 'polite');
+      const control = { el, kind, picture: 0 };
+      controls[index] = control;
+      listen(control, index);
+      client.appendChild(el);
+    },
+    look(index, line) {
+      const control = controls[index];
+      const f = line.split(kField);
+      const style = control.el.style;
+      control.width = Math.max(0, f[2]);
+      control.height = Math.max(0, f[3]);
+      style.left = `${f[0]}px`;
+      style.top = `${f[1]}px`;
+      style.width = `${control.width}px`;
+      style.height = `${control.height}px`;
+      control.el.classList.toggle('hidden', f[4] !== '1');
+      control.el.classList.toggle('hand', f[5] === '1');
+      if (f[4] !== '1' && control.el.contains(document.activeElement)) document.activeElement.blur();
+      painters[control.kind](control, f);
+      changed = true;
+    },
+    window(line) {
+      const f = line.split(kField);
+      if (document.title !== f[0]) document.title = f[0];
+      client.style.background = f[1];
+      for (let i = 0; i < menuItems.length; ++i) {
+        setText(menuItems[i], f[2 + 2 * i]);
+        menuItems[i].classList.toggle('bold', f[3 + 2 * i] === '1');
+      }
+      changed = true;
+    },
+  };
+  module.view = view;
+
+  // --- Input -----------------------------------------------------------------------------------
+
+  const kClickKeys = new Set(['Enter', ' ']);
+
+  function listen(control, index) {
+    const el = control.el;
+    el.addEventListener('mousemove', () => post('kelmoraMouseMove', index, 'm' + index));
+    el.addEventListener('click', (event) => {
+      // A drawn-only control takes the second click of a double click for none.
+      if (control.kind !== 'x' && event.detail > 1 && event.detail % 2 === 0) return;
+      post('kelmoraClick', index);
+    });
+    if (control.kind !== 'x') return;
+    // Pressed look while the button is held; Enter and Space click on release, as on the desktop.
+    el.addEventListener('pointerdown', () => el.classList.add('down'));
+    for (const type of ['pointerup', 'pointerleave', 'pointercancel']) {
+      el.addEventListener(type, () => el.classList.remove('down'));
+    }
+    el.addEventListener('keydown', (event) => {
+      if (!kClickKeys.has(event.key)) return;
+      event.preventDefault();
+      if (!event.repeat) el.classList.add('down');
+    });
+    el.addEventListener('keyup', (event) => {
+      if (!kClickKeys.has(event.key) || !el.classList.contains('down')) return;
+      event.preventDefault();
+      el.classList.remove('down');
+      post('kelmoraClick', index);
+    });
+    el.addEventListener('blur', () => el.classList.remove('down'));
+  }
+
+  // The first tap or key lets sound be heard.
+  for (const type of ['pointerdown', 'keydown', 'touchend']) {
+    window.addEventListener(type, () => sound.unlock(), { capture: true, passive: true });
+  }
+
+  // --- Placing the window ----------------------------------------------------------------------
+
+  // At exactly the window's size it is drawn at scale 1 from the top left; in any other viewport
+  // it is scaled to fit, centred, its proportions kept.
+  function place() {
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight;
+    const scale = width === kWidth && height === kHeight ? 1 : Math.min(width / kWidth, height / kHeight);
+    const density = window.devicePixelRatio || 1;
+    const left = Math.round(((width - kWidth * scale) / 2) * density) / density;
+    const top = Math.round(((height - kHeight * scale) / 2) * density) / density;
+    windowEl.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    if (view.scale !== scale) {
+      view.scale = scale;
+      for (const control of controls) if (control && control.kind === 'i') paintPicture(control);
+    }
+  }
+  window.addEventListener('resize', place);
+  place();
+
+  // --- Start-up --------------------------------------------------------------------------------
+
+  // The pictures and melodies of the Bin folder, fetched ahead once the board is on screen.
+  function binFiles() {
+    const paths = [];
+    for (let n = 0; n <= 26; ++n) if (n !== 25) paths.push(`Bin/Image/${n}.jpg`);
+    for (const n of ['01', '02', '03', '26']) paths.push(`Bin/Melody/${n}.wav`);
+    for (let n = 0; n <= 24; ++n) paths.push(`Bin/Melody/${n}.wav`);
+    return paths;
+  }
+
+  const builtinReady = pictures.builtin();
+  const fontsReady = Promise.all([document.fonts.load('11px "Liberation Sans"'),
+    document.fonts.load('bold 11px "Liberation Sans"')]);
+
+  module.onRuntimeInitialized = async () => {
+    await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {})]);
+    await post('kelmoraStart', window.devicePixelRatio || 1);
+    windowEl.classList.add('shown');
+    requestAnimationFrame(() => {
+      window.kelmoraReady = true;
+      files.fetchAhead(binFiles());
+    });
+  };
+
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  }
+
+  return module;
+})();
