@@ -1,0 +1,179 @@
+// The browser build's figures, in headless Chromium from the local server, each beside its
+// reference: the time from navigation to the first painted board against a static page of the same
+// shape, what is downloaded before that board (gzip), and the reveal and the deal-in on screen
+// against their nominal lengths.
+//
+//   node bench/web_bench.mjs SITE_FOLDER [RUNS]     (RUNS: 9 at least, 11 by default)
+import { cp, mkdtemp, readFile, rm } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+import { launchChromium } from '../tools/headless_chromium.mjs';
+import { serveSite } from '../tools/serve_site.mjs';
+import { Game, kDesktop } from '../tools/web_game.mjs';
+
+const kHere = path.dirname(fileURLToPath(import.meta.url));
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+const verdict = (ratio, goal) => `(goal: at most ${goal.toFixed(2)} x) ${ratio <= goal ? 'met' : 'MISSED'}`;
+
+// A page in a fresh browser context (nothing cached, no service worker yet), with a probe that
+// notes the time of the first frame in which the page says its board is painted.
+async function freshPage(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(kDesktop);
+  await page.evaluateOnNewDocument(() => {
+    const look = (time) => {
+      if (window.kelmoraReady) window.kelmoraPaintedAt = time;
+      else requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  });
+  return { context, page };
+}
+
+// Milliseconds from navigation to the first painted board, and the responses received by then.
+async function firstBoard(browser, url) {
+  const { context, page } = await freshPage(browser);
+  const responses = [];
+  page.on('response', (r) => responses.push(r));
+  try {
+    await page.goto(url);
+    await page.waitForFunction(() => window.kelmoraPaintedAt !== undefined, { timeout: 30000 });
+    const ms = await page.evaluate(() => window.kelmoraPaintedAt);
+    const received = [];
+    for (const r of responses) {
+      if (r.status() !== 200) continue;
+      received.push({ url: r.url(), gzip: gzipSync(await r.buffer()).length });
+    }
+    return { ms, received };
+  } finally {
+    await context.close();
+  }
+}
+
+async function startUp(browser, site, runs) {
+  const game = [], reference = [];
+  // Taken in turns, so that a busy moment of the machine falls on both.
+  for (let run = 0; run < runs; ++run) {
+    game.push((await firstBoard(browser, site.url)).ms);
+    reference.push((await firstBoard(browser, site.url + 'web_reference.html')).ms);
+  }
+  const g = median(game), r = median(reference);
+  console.log(`Navigation to the first painted board (median of ${runs} runs each, nothing cached):`);
+  console.log(`  ${'static page of the same shape'.padEnd(34)} ${r.toFixed(1).padStart(8)} ms`);
+  console.log(`  ${'the game'.padEnd(34)} ${g.toFixed(1).padStart(8)} ms   ${(g / r).toFixed(2)} x the static page ${verdict(g / r, 1.5)}`);
+}
+
+async function download(browser, siteWithoutBin) {
+  const { received } = await firstBoard(browser, siteWithoutBin.url);
+  const kb = (files) => files.reduce((sum, f) => sum + f.gzip, 0) / 1024;
+  const code = received.filter((f) => /\.(js|wasm)$/.test(new URL(f.url).pathname));
+  console.log('Downloaded before the first painted board, without Bin (gzip -6 of each file):');
+  for (const f of received) console.log(`    ${new URL(f.url).pathname.padEnd(40)} ${(f.gzip / 1024).toFixed(1).padStart(7)} KB`);
+  const row = (what, size, budget) =>
+    console.log(`  ${what.padEnd(34)} ${size.toFixed(1).padStart(8)} KB   ${(size / budget).toFixed(2)} x ${budget} KB ${verdict(size / budget, 1)}`);
+  row('script and wasm', kb(code), 150);
+  row('everything', kb(received), 400);
+}
+
+// What the service worker fetches to keep, in the background of the first visit.
+async function kept(siteFolder) {
+  const worker = await readFile(path.join(siteFolder, 'sw.js'), 'utf8');
+  const files = JSON.parse(worker.match(/const kSiteFiles = (\[.*?\]);/s)[1]);
+  let gzip = 0;
+  for (const file of files.filter((f) => !f.endsWith('/'))) gzip += gzipSync(await readFile(path.join(siteFolder, file))).length;
+  console.log(`  ${'kept by the service worker'.padEnd(34)} ${(gzip / 1024).toFixed(1).padStart(8)} KB   (${files.length} files, fetched after the board is painted)`);
+}
+
+// One perfect round and its Go button, watched frame by frame: when the ninth tile went for good
+// and when the praise showed (the reveal), when the praise went and when the last tile of the deal
+// came (the deal-in, whose last tick then changes the picture beneath the tiles).
+async function animations(browser, site, runs) {
+  const reveal = [], dealIn = [], revealRepaints = [], dealRepaints = [];
+  for (let run = 0; run < runs; ++run) {
+    const { context, page } = await freshPage(browser);
+    try {
+      const game = new Game(page);
+      await game.visit(site.url);
+      for (let answered = 0; answered < 8; ++answered) {
+        const before = await game.text('Panel1');
+        await game.answer();
+        await game.waitFor((was) => document.getElementById('Panel1').innerText !== was, before);
+      }
+      const { quotient } = await game.problem();
+      const last = await game.tileWithCaption(quotient);
+      const frames = await page.evaluateHandle((lastTile) => {
+        const seen = (id) => document.getElementById(id).checkVisibility({ visibilityProperty: true });
+        const f = [];
+        const record = (time) => {
+          f.push({ time, last: seen(lastTile), praise: seen('Memo1'), dealt: seen('xpButton20'), repaints: window.kelmoraFrames });
+          if (f.length < 2000 && !(f.at(-1).dealt && f.some((x) => x.praise) && !f.at(-1).praise)) requestAnimationFrame(record);
+        };
+        requestAnimationFrame(record);
+        return f;
+      }, last);
+      await game.click(last);
+      await game.waitFor(() => document.getElementById('Memo1').checkVisibility({ visibilityProperty: true }));
+      await game.click('xpButton26');
+      await game.waitFor((f) => f.at(-1).dealt && !f.at(-1).praise, frames);
+      const f = await frames.jsonValue();
+      const gone = f.findLastIndex((x, i) => i > 0 && f[i - 1].last && !x.last);
+      const praised = f.findIndex((x) => x.praise);
+      const go = f.findIndex((x, i) => i > praised && !x.praise);
+      const dealt = f.findIndex((x, i) => i > go && x.dealt);
+      reveal.push(f[praised].time - f[gone].time);
+      revealRepaints.push(f[praised].repaints - f[gone].repaints);
+      dealIn.push(f[dealt].time - f[go].time);
+      dealRepaints.push(f[dealt].repaints - f[go].repaints);
+    } finally {
+      await context.close();
+    }
+  }
+  console.log(`Animations on screen, first to last frame (median of ${runs} rounds):`);
+  const row = (what, ms, nominal, repaints) =>
+    console.log(
+      `  ${what.padEnd(34)} ${median(ms).toFixed(1).padStart(8)} ms   ${(median(ms) / nominal).toFixed(2)} x the nominal ${nominal} ms ` +
+        `${verdict(median(ms) / nominal, 1.1)}   (${median(repaints)} repaints)`,
+    );
+  row('reveal (51 x 10 ms)', reveal, 510, revealRepaints);
+  row('deal-in to the last tile (25 x 50 ms)', dealIn, 1250, dealRepaints);
+}
+
+async function main() {
+  const [siteFolder, runsText = '11'] = process.argv.slice(2);
+  const runs = Number(runsText);
+  if (!siteFolder || !Number.isInteger(runs) || runs < 1) {
+    console.error('usage: node bench/web_bench.mjs SITE_FOLDER [RUNS]');
+    process.exit(2);
+  }
+  // The site with the reference page beside it, and the same without Bin.
+  const work = await mkdtemp(path.join(os.tmpdir(), 'kelmora-web-bench-'));
+  const withBin = path.join(work, 'site'), withoutBin = path.join(work, 'site-without-bin');
+  await cp(siteFolder, withBin, { recursive: true });
+  await cp(path.join(kHere, 'web_reference.html'), path.join(withBin, 'web_reference.html'));
+  await cp(siteFolder, withoutBin, { recursive: true, filter: (source) => path.basename(source) !== 'Bin' });
+  const chromium = await launchChromium();
+  const site = await serveSite(withBin), bare = await serveSite(withoutBin);
+  try {
+    await startUp(chromium.browser, site, runs);
+    await download(chromium.browser, bare);
+    await kept(withoutBin);
+    await animations(chromium.browser, site, runs);
+  } finally {
+    await site.stop();
+    await bare.stop();
+    await chromium.close();
+    await rm(work, { recursive: true, force: true });
+  }
+}
+
+await main();

@@ -1,0 +1,6 @@
+// Runs every browser test in one process, with one headless Chromium: node tests/web/all.mjs
+import './server.test.mjs';
+import './startup.test.mjs';
+import './play.test.mjs';
+import './bad_files.test.mjs';
+import './offline.test.mjs';

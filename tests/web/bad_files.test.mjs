@@ -1,0 +1,71 @@
+// Broken files in the site's Bin folder: the error box over the game, closed by Enter or OK, and
+// the game going on beneath it as on the desktop.
+import assert from 'node:assert/strict';
+import { writeFile } from 'node:fs/promises';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+
+import {
+  answerAndSeeThePicture,
+  copyOfSite,
+  hides,
+  kBuiltInPicture,
+  openGame,
+  servedDuringTest,
+  watch,
+} from './game_page.mjs';
+
+// Waits for the error box and checks what it says.
+async function errorBoxShows(game) {
+  await game.waitFor(() => document.getElementById('errorBox').open);
+  assert.match(await game.text('errorBox'), /Kelmora 1\.0/);
+  assert.notEqual((await game.text('errorMessage')).trim(), '', 'the error box has no message');
+}
+
+function errorBoxClosed(game) {
+  return game.waitFor(() => !document.getElementById('errorBox').open);
+}
+
+describe('broken files', () => {
+  test('unreadable pictures bring the error box, the round goes on over the built-in picture', async (t) => {
+    const folder = await copyOfSite(t);
+    for (let n = 0; n <= 24; ++n) await writeFile(path.join(folder, `Bin/Image/${n}.jpg`), 'not a picture\n');
+    const game = await openGame(t, (await servedDuringTest(t, folder)).url);
+    await errorBoxShows(game);
+
+    // The box is modal: a click on the board does not answer.
+    const { quotient } = await game.problem();
+    const tile = await game.tileWithCaption(quotient);
+    await game.click(tile);
+    assert.equal(await game.value('Gauge2'), 0, 'an answer was taken through the error box');
+    await game.page.keyboard.press('Enter');
+    await errorBoxClosed(game);
+
+    await answerAndSeeThePicture(game, 'click', kBuiltInPicture);
+    // The next picture, chosen at the end of the next deal, is as broken: the box again, OK this time.
+    await game.playPerfectRound();
+    await game.click('xpButton26');
+    await errorBoxShows(game);
+    await game.click('errorOk');
+    await errorBoxClosed(game);
+    await answerAndSeeThePicture(game, 'click', kBuiltInPicture);
+  });
+
+  test('a broken wrong-answer sound brings the error box and the answer is not judged', async (t) => {
+    const folder = await copyOfSite(t);
+    await writeFile(path.join(folder, 'Bin/Melody/02.wav'), 'RIFF, but not a sound\n');
+    const game = await openGame(t, (await servedDuringTest(t, folder)).url);
+    const problem = await game.text('Panel1');
+    const tile = await game.wrongTile();
+    const watching = await watch(game, tile);
+    await game.click(tile);
+    await errorBoxShows(game);
+    await game.page.keyboard.press('Enter');
+    await errorBoxClosed(game);
+    const frames = await watching.stop();
+    assert.equal(hides(frames), 0, 'the wrong answer blinked');
+    assert.equal(await game.value('Gauge1'), 0, 'the wrong answer was counted');
+    assert.equal(await game.text('Panel1'), problem);
+    await answerAndSeeThePicture(game);
+  });
+});

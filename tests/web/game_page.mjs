@@ -1,0 +1,231 @@
+// The game in a browser tab as a child meets it: opened from the local server, read off the page
+// and the screen, answered with the mouse or a finger. One headless Chromium serves every test of
+// the run; each game gets a browser context of its own (its own storage and service worker).
+import assert from 'node:assert/strict';
+import { cp, mkdtemp, readFile, rm } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { launchChromium } from '../../tools/headless_chromium.mjs';
+import { serveSite } from '../../tools/serve_site.mjs';
+import { Game, kDesktop } from '../../tools/web_game.mjs';
+import { decodePng } from './png.mjs';
+
+export { kAnswerTiles, kBoardTiles, kBorderTiles } from '../../tools/web_game.mjs';
+
+const kRepo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const kSiteFolder = process.env.KELMORA_WEB_SITE || path.join(kRepo, 'build-web/site');
+
+// The client area lies under the menu bar; the picture under the board.
+export const kMenuBar = 19;
+export const kPicture = { left: 29, top: 68, width: 320, height: 320 };
+
+let chromium = null;
+after(async () => {
+  if (chromium) await (await chromium).close();
+});
+
+export async function browser() {
+  chromium ??= launchChromium();
+  return (await chromium).browser;
+}
+
+// Serves the site while the tests of the surrounding suite run.
+export function servedDuringSuite() {
+  let site = null;
+  before(async () => {
+    site = await serveSite(kSiteFolder);
+  });
+  after(() => site?.stop());
+  return {
+    get url() {
+      return site.url;
+    },
+  };
+}
+
+// Serves a folder while the test `t` runs.
+export async function servedDuringTest(t, folder) {
+  const site = await serveSite(folder);
+  t.after(() => site.stop());
+  return site;
+}
+
+// A copy of the site in a folder of its own, removed when the test `t` ends.
+export async function copyOfSite(t) {
+  const folder = await mkdtemp(path.join(os.tmpdir(), 'kelmora-site-'));
+  t.after(() => rm(folder, { recursive: true, force: true }));
+  await cp(kSiteFolder, folder, { recursive: true });
+  return folder;
+}
+
+// Opens the site in a fresh browser context and waits for the first painted board. The context is
+// closed when the test `t` ends.
+export async function openGame(t, url, viewport = kDesktop) {
+  const context = await (await browser()).createBrowserContext();
+  t.after(() => context.close());
+  const game = new Game(await context.newPage());
+  await game.visit(url, viewport);
+  return game;
+}
+
+// Starts recording, frame by frame, whether the control shows and the colour of its caption.
+export async function watch(game, id) {
+  const recording = await game.page.evaluateHandle((watched) => {
+    const e = document.getElementById(watched);
+    const r = { frames: [], stopped: false };
+    const record = (time) => {
+      if (r.stopped) return;
+      r.frames.push({ time, shown: e.checkVisibility({ visibilityProperty: true }), colour: getComputedStyle(e).color });
+      requestAnimationFrame(record);
+    };
+    requestAnimationFrame(record);
+    return r;
+  }, id);
+  return new Recording(game, recording);
+}
+
+// What the page shows now.
+export async function screenOf(game) {
+  return new Screen(decodePng(Buffer.from(await game.page.screenshot({ type: 'png' }))));
+}
+
+// How many times recorded frames show a control going out of sight.
+export function hides(frames) {
+  return frames.filter((f, i) => i > 0 && frames[i - 1].shown && !f.shown).length;
+}
+
+class Recording {
+  constructor(game, handle) {
+    this.game = game;
+    this.handle = handle;
+  }
+
+  // Waits until the control, after going out of sight at least once, has stayed shown (or out of
+  // sight) for `ms`, longer than any step of a blink; the frames recorded so far.
+  async settle(shown, ms = 500) {
+    await this.game.waitFor(
+      (r, wanted, still) => {
+        const f = r.frames;
+        if (!f.some((frame) => !frame.shown) || f.at(-1).shown !== wanted) return false;
+        let since = f.length - 1;
+        while (since > 0 && f[since - 1].shown === wanted) --since;
+        return f.at(-1).time - f[since].time >= still;
+      },
+      this.handle,
+      shown,
+      ms,
+    );
+    return this.stop();
+  }
+
+  stop() {
+    return this.handle.evaluate((r) => {
+      r.stopped = true;
+      return r.frames;
+    });
+  }
+}
+
+// A screenshot's pixels, read at page coordinates or at the client area's.
+export class Screen {
+  constructor({ width, height, rgba }) {
+    Object.assign(this, { width, height, rgba });
+  }
+
+  at(x, y) {
+    const i = (y * this.width + x) * 4;
+    return [this.rgba[i], this.rgba[i + 1], this.rgba[i + 2]];
+  }
+
+  client(x, y) {
+    return this.at(x, y + kMenuBar);
+  }
+
+  // How far the client area's box lies from the picture under the board, as the mean difference
+  // of a colour channel (0 the same, 255 the opposite).
+  differenceFrom(picture, box) {
+    let sum = 0;
+    for (let y = box.top; y < box.top + box.height; ++y) {
+      for (let x = box.left; x < box.left + box.width; ++x) {
+        const shown = this.client(x, y);
+        const i = ((y - kPicture.top) * kPicture.width + (x - kPicture.left)) * 4;
+        for (let c = 0; c < 3; ++c) sum += Math.abs(shown[c] - picture[i + c]);
+      }
+    }
+    return sum / (box.width * box.height * 3);
+  }
+}
+
+// A picture file of the site as the browser draws it at 320 × 320: RGBA rows.
+export async function pictureOf(file) {
+  const bytes = await readFile(path.join(kSiteFolder, file));
+  const page = await (await browser()).newPage();
+  try {
+    const rows = await page.evaluate(
+      async (base64, width, height) => {
+        const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([data]));
+        const canvas = new OffscreenCanvas(width, height);
+        const g = canvas.getContext('2d');
+        g.imageSmoothingQuality = 'high';
+        g.drawImage(bitmap, 0, 0, width, height);
+        let text = '';
+        for (const byte of g.getImageData(0, 0, width, height).data) text += String.fromCharCode(byte);
+        return btoa(text);
+      },
+      bytes.toString('base64'),
+      kPicture.width,
+      kPicture.height,
+    );
+    return Buffer.from(rows, 'base64');
+  } finally {
+    await page.close();
+  }
+}
+
+// The inside of a tile, in the client area: the part a hover or focus frame never covers.
+export async function insideOf(game, id) {
+  const box = await (await game.page.$(`#${id}`)).boundingBox();
+  const windowBox = await (await game.page.$('#window')).boundingBox();
+  const inset = 8;
+  return {
+    left: Math.round(box.x - windowBox.x) + inset,
+    top: Math.round(box.y - windowBox.y) - kMenuBar + inset,
+    width: Math.round(box.width) - 2 * inset,
+    height: Math.round(box.height) - 2 * inset,
+  };
+}
+
+// A picture drawn by the page differs from the same file drawn here by a few steps a channel at
+// most; a tile's pale face or another picture lies tens of steps away.
+const kSamePicture = 8;
+const kGreen = 'rgb(0, 128, 0)';
+export const kBuiltInPicture = 'art/first.jpg';
+
+// The picture under the board: the last one received from Bin, else the built-in one.
+function pictureUnder(game) {
+  return game.binPictures.at(-1) ?? kBuiltInPicture;
+}
+
+// Checks that the client area's box shows the picture file (by default the one under the board).
+export async function assertShowsPicture(game, box, what, file = pictureUnder(game)) {
+  const difference = (await screenOf(game)).differenceFrom(await pictureOf(file), box);
+  assert.ok(difference <= kSamePicture, `${what} differs from ${file} by ${difference.toFixed(1)}`);
+}
+
+// Answers right and checks the tile's green blink and the picture it leaves uncovered.
+export async function answerAndSeeThePicture(game, how = 'click', file = pictureUnder(game)) {
+  const { quotient, text } = await game.problem();
+  const tile = await game.tileWithCaption(quotient);
+  const inside = await insideOf(game, tile);
+  const watching = await watch(game, tile);
+  await game[how](tile);
+  const frames = await watching.settle(false);
+  assert.ok(frames.some((f) => f.shown && f.colour === kGreen), 'the caption never showed green');
+  assert.equal(hides(frames), 3, 'the tile did not blink three times');
+  assert.notEqual(await game.text('Panel1'), text, 'the problem stayed');
+  await assertShowsPicture(game, inside, `${tile}'s place`, file);
+}

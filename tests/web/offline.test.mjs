@@ -1,0 +1,91 @@
+// The site without its server: once opened it starts and plays from what the service worker keeps,
+// the Bin files it fetched among them, and a new version of the site replaces the kept one.
+import assert from 'node:assert/strict';
+import { readFile, rm, writeFile } from 'node:fs/promises';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+
+import { answerAndSeeThePicture, copyOfSite, openGame, servedDuringTest } from './game_page.mjs';
+
+// Waits until the service worker has taken the page over: from then on it answers the page's
+// requests and keeps what they fetch.
+function keptByTheServiceWorker(game) {
+  return game.waitFor(() => navigator.serviceWorker.controller !== null);
+}
+
+// What the page receives for a file of the site: its status and its bytes, counted.
+function fetchFromPage(game, file) {
+  return game.page.evaluate(async (f) => {
+    const response = await fetch(f);
+    return { status: response.status, bytes: (await response.arrayBuffer()).byteLength };
+  }, file);
+}
+
+describe('offline', () => {
+  test('once opened, the site starts again and plays with its server gone', async (t) => {
+    const site = await servedDuringTest(t, await copyOfSite(t));
+    const game = await openGame(t, site.url);
+    await keptByTheServiceWorker(game);
+    await site.stop();
+    await game.reload();
+    assert.equal(await game.page.title(), 'Kelmora');
+    await answerAndSeeThePicture(game);
+  });
+
+  test('Bin files are kept as they are fetched; offline, one never fetched or gone from the server is absent', async (t) => {
+    const folder = await copyOfSite(t);
+    const site = await servedDuringTest(t, folder);
+    const game = await openGame(t, site.url);
+    await keptByTheServiceWorker(game);
+    // The game never asks for pictures 25, 27 or 28: these rows are the test's own.
+    await writeFile(path.join(folder, 'Bin/Image/25.jpg'), 'kept only if fetched');
+    await writeFile(path.join(folder, 'Bin/Image/27.jpg'), 'fetched, then gone from the server');
+    const sound = (await readFile(path.join(folder, 'Bin/Melody/03.wav'))).length;
+    const rows = [
+      { file: 'Bin/Melody/03.wav', online: [200], offline: { status: 200, bytes: sound } },
+      { file: 'Bin/Image/25.jpg', online: [], offline: { status: 404 } },
+      { file: 'Bin/Image/28.jpg', online: [404], offline: { status: 404 } },
+      { file: 'Bin/Image/27.jpg', online: [200, 404], offline: { status: 404 } },
+    ];
+    for (const { file, online } of rows) {
+      for (const status of online) {
+        if (status === 404) await rm(path.join(folder, file), { force: true });
+        assert.equal((await fetchFromPage(game, file)).status, status, `${file} online`);
+      }
+    }
+    await site.stop();
+    for (const { file, offline } of rows) {
+      const got = await fetchFromPage(game, file);
+      assert.equal(got.status, offline.status, `${file} offline`);
+      if (offline.bytes) assert.equal(got.bytes, offline.bytes, `${file} offline`);
+    }
+  });
+
+  test('a new version of the site replaces the kept one at the next visit', async (t) => {
+    const folder = await copyOfSite(t);
+    const site = await servedDuringTest(t, folder);
+    const game = await openGame(t, site.url);
+    await keptByTheServiceWorker(game);
+
+    // A new build: another version in its service worker, a changed page.
+    const version = (await readFile(path.join(folder, 'version.txt'), 'utf8')).trim();
+    const worker = await readFile(path.join(folder, 'sw.js'), 'utf8');
+    assert.ok(worker.includes(version), 'the service worker does not carry the version');
+    const next = `${version}-next`;
+    await writeFile(path.join(folder, 'sw.js'), worker.replaceAll(version, next));
+    await writeFile(path.join(folder, 'version.txt'), `${next}\n`);
+    const page = await readFile(path.join(folder, 'index.html'), 'utf8');
+    await writeFile(path.join(folder, 'index.html'), `${page}<!-- the second version -->\n`);
+
+    // The next visit fetches the new version, which then takes the old one's place.
+    await game.reload();
+    await game.waitFor(async (kept) => {
+      const names = (await caches.keys()).filter((n) => n.startsWith('kelmora-site-'));
+      return names.length === 1 && names[0] === kept;
+    }, `kelmora-site-${next}`);
+    await site.stop();
+    await game.reload();
+    assert.ok((await game.page.content()).includes('the second version'), 'the old page was kept');
+    await answerAndSeeThePicture(game);
+  });
+});

@@ -1,0 +1,96 @@
+// The site's first look in Chromium at the desktop window's size: the board at the desktop's
+// places and colours, pixel for pixel, and the language menu retitling the page.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { kBoardTiles, kMenuBar, openGame, screenOf, servedDuringSuite } from './game_page.mjs';
+
+// Places of the client area and the colour the desktop window paints there at start-up.
+const kColours = [
+  { what: 'the problem panel', x: 53, y: 29, rgb: [157, 0, 114] },
+  { what: "the problem panel's dark top-left edge", x: 49, y: 25, rgb: [128, 128, 128] },
+  { what: "the problem panel's light bottom-right edge", x: 330, y: 65, rgb: [255, 255, 255] },
+  { what: "the right gauge's frame above", x: 365, y: 68, rgb: [0, 0, 0] },
+  { what: "the right gauge's frame below", x: 365, y: 388, rgb: [0, 0, 0] },
+  { what: 'the empty right gauge', x: 365, y: 100, rgb: [255, 255, 255] },
+  ...[2, 3, 4, 5, 6, 7, 8, 9].map((i) => ({
+    what: `the level panel :${i}`,
+    x: [0, 0, 80, 100, 121, 142, 163, 184, 205, 226][i] + 2,
+    y: 5,
+    rgb: [192, 192, 192],
+  })),
+];
+
+// The desktop's places of the tiles, left, top, width, height.
+const kTilePlaces = {
+  xpButton1: [80, 118, 73, 73], xpButton2: [153, 118, 73, 73], xpButton3: [226, 118, 73, 73],
+  xpButton4: [80, 191, 73, 73], xpButton5: [153, 191, 73, 73], xpButton6: [226, 191, 73, 73],
+  xpButton7: [80, 264, 73, 73], xpButton8: [153, 264, 73, 73], xpButton9: [226, 264, 73, 73],
+  xpButton10: [29, 68, 51, 51], xpButton11: [299, 68, 51, 51], xpButton12: [29, 337, 51, 51],
+  xpButton13: [299, 337, 50, 51], xpButton14: [80, 68, 73, 51], xpButton15: [153, 68, 73, 51],
+  xpButton16: [226, 68, 73, 51], xpButton17: [153, 337, 73, 51], xpButton18: [80, 337, 73, 51],
+  xpButton19: [226, 337, 73, 51], xpButton20: [29, 118, 51, 73], xpButton21: [29, 191, 51, 73],
+  xpButton22: [29, 264, 51, 73], xpButton23: [299, 118, 51, 73], xpButton24: [299, 191, 51, 73],
+  xpButton25: [298, 264, 51, 73], xpButton26: [133, 392, 113, 30],
+};
+
+// The items stand on the menu bar in this order, each with its footer text.
+const kLanguages = [
+  { item: 'UA1', footer: 'Скачати  цю  та  інші  програми  на  сайті:' },
+  { item: 'RU1', footer: 'Скачать эту и другие программы на сайте:' },
+  { item: 'EN1', footer: 'Download this and other programs on the site:' },
+];
+
+const isPale = ([r, g, b]) => r >= 210 && g >= 210 && b >= 200;
+const isDark = ([r, g, b]) => r + g + b < 3 * 80;
+
+describe('start-up', () => {
+  const site = servedDuringSuite();
+
+  test('draws the window at the desktop places and colours, titled Kelmora', async (t) => {
+    const game = await openGame(t, site.url);
+    assert.equal(await game.page.title(), 'Kelmora');
+    const screen = await screenOf(game);
+    for (const { what, x, y, rgb } of kColours) assert.deepEqual(screen.client(x, y), rgb, what);
+
+    const places = await game.page.evaluate((ids) => {
+      const origin = document.getElementById('window').getBoundingClientRect();
+      return ids.map((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return [r.left - origin.left, r.top - origin.top, r.width, r.height];
+      });
+    }, Object.keys(kTilePlaces));
+    Object.entries(kTilePlaces).forEach(([id, [left, top, width, height]], i) => {
+      assert.deepEqual(places[i], [left, top + kMenuBar, width, height], `${id}'s place`);
+    });
+    for (const id of kBoardTiles) {
+      const [left, top] = kTilePlaces[id];
+      assert.ok(isPale(screen.client(left + 12, top + 12)), `${id} shows no pale face`);
+    }
+    // The answer tiles carry their digits in dark ink, the problem panel its problem in white.
+    const [left, top, width, height] = kTilePlaces.xpButton5;
+    let ink = 0;
+    for (let y = top + 15; y < top + height - 15; ++y) {
+      for (let x = left + 15; x < left + width - 15; ++x) ink += isDark(screen.client(x, y));
+    }
+    assert.ok(ink > 40, `the digit 5 shows ${ink} dark pixels`);
+    let white = 0;
+    for (let y = 30; y < 62; ++y) {
+      for (let x = 54; x < 326; ++x) white += screen.client(x, y).every((c) => c > 230);
+    }
+    assert.ok(white > 40, `the problem shows ${white} white pixels`);
+
+    const lefts = [];
+    for (const { item } of kLanguages) lefts.push((await game.centreOf(item)).x);
+    assert.deepEqual([...lefts].sort((a, b) => a - b), lefts, 'the languages stand out of order');
+  });
+
+  for (const { item, footer } of kLanguages) {
+    test(`choosing ${item} retitles the page Kelmora 1.0 and speaks its language`, async (t) => {
+      const game = await openGame(t, site.url);
+      await game.click(item);
+      await game.waitFor(() => document.title === 'Kelmora 1.0');
+      assert.equal(await game.text('Label1'), footer);
+    });
+  }
+});
