@@ -1,11 +1,21 @@
-// The site without its server: once opened it starts and plays from what the service worker keeps,
-// the Bin files it fetched among them, and a new version of the site replaces the kept one.
+// Installable and offline: the manifest and its icons as Chromium judges them; without its server
+// the site starts and plays from what the service worker keeps, the Bin files it fetched among
+// them; a new version of the site replaces the kept one.
 import assert from 'node:assert/strict';
 import { readFile, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
-import { answerAndSeeThePicture, copyOfSite, openGame, servedDuringTest } from './game_page.mjs';
+import {
+  answerAndSeeThePicture,
+  browser,
+  copyOfSite,
+  kSiteFolder,
+  openGame,
+  servedDuringSuite,
+  servedDuringTest,
+} from './game_page.mjs';
+import { pngSize } from './png.mjs';
 
 // Waits until the service worker has taken the page over: from then on it answers the page's
 // requests and keeps what they fetch.
@@ -20,6 +30,29 @@ function fetchFromPage(game, file) {
     return { status: response.status, bytes: (await response.arrayBuffer()).byteLength };
   }, file);
 }
+
+describe('installable', () => {
+  const site = servedDuringSuite();
+
+  test('Chromium finds the site installable, and every icon is a PNG of the size it claims', async (t) => {
+    // Only a tab of the browser's own profile can install.
+    const page = await (await browser()).newPage();
+    t.after(() => page.close());
+    await page.goto(site.url);
+    await page.waitForFunction(() => window.kelmoraReady === true);
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const { errors } = await session.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+
+    const manifest = JSON.parse(await readFile(path.join(kSiteFolder, 'manifest.webmanifest'), 'utf8'));
+    for (const icon of manifest.icons) {
+      const { width, height } = pngSize(await readFile(path.join(kSiteFolder, icon.src)));
+      assert.equal(`${width}x${height}`, icon.sizes, icon.src);
+    }
+  });
+});
 
 describe('offline', () => {
   test('once opened, the site starts again and plays with its server gone', async (t) => {

@@ -1,5 +1,14 @@
-// Reads the PNG screenshots Chromium takes (8-bit RGB or RGBA, not interlaced) into RGBA rows.
+// Reads PNG files: the size of any, and the pixels of the screenshots Chromium takes (8-bit RGB or
+// RGBA, not interlaced) as RGBA rows.
 import { inflateSync } from 'node:zlib';
+
+const kSignature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+
+// The picture's size from its header; throws for what is not a PNG.
+export function pngSize(png) {
+  if (!png.subarray(0, 8).equals(kSignature) || png.toString('latin1', 12, 16) !== 'IHDR') throw new Error('not a PNG');
+  return { width: png.readUInt32BE(16), height: png.readUInt32BE(20) };
+}
 
 function paeth(a, b, c) {
   const p = a + b - c;
@@ -8,6 +17,7 @@ function paeth(a, b, c) {
 }
 
 export function decodePng(png) {
+  pngSize(png);
   let offset = 8;
   let width = 0, height = 0, channels = 0;
   const compressed = [];
