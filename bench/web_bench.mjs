@@ -22,6 +22,7 @@ function median(values) {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
+const kColumn = 40;
 const verdict = (ratio, goal) => `(goal: at most ${goal.toFixed(2)} x) ${ratio <= goal ? 'met' : 'MISSED'}`;
 
 // A page in a fresh browser context (nothing cached, no service worker yet), with a probe that
@@ -60,17 +61,23 @@ async function firstBoard(browser, url) {
   }
 }
 
-async function startUp(browser, site, runs) {
-  const game = [], reference = [];
-  // Taken in turns, so that a busy moment of the machine falls on both.
+async function startUp(browser, site, bare, runs) {
+  const subjects = [
+    { name: 'static page of the same shape', url: site.url + 'web_reference.html', ms: [] },
+    { name: 'the game, demo Bin', url: site.url, ms: [] },
+    { name: 'the game, without Bin', url: bare.url, ms: [] },
+  ];
+  // Taken in turns, so that a busy moment of the machine falls on all alike.
   for (let run = 0; run < runs; ++run) {
-    game.push((await firstBoard(browser, site.url)).ms);
-    reference.push((await firstBoard(browser, site.url + 'web_reference.html')).ms);
+    for (const s of subjects) s.ms.push((await firstBoard(browser, s.url)).ms);
   }
-  const g = median(game), r = median(reference);
+  const reference = median(subjects[0].ms);
   console.log(`Navigation to the first painted board (median of ${runs} runs each, nothing cached):`);
-  console.log(`  ${'static page of the same shape'.padEnd(34)} ${r.toFixed(1).padStart(8)} ms`);
-  console.log(`  ${'the game'.padEnd(34)} ${g.toFixed(1).padStart(8)} ms   ${(g / r).toFixed(2)} x the static page ${verdict(g / r, 1.5)}`);
+  for (const s of subjects) {
+    const m = median(s.ms);
+    const ratio = s === subjects[0] ? '' : `   ${(m / reference).toFixed(2)} x the static page ${verdict(m / reference, 1.5)}`;
+    console.log(`  ${s.name.padEnd(kColumn)} ${m.toFixed(1).padStart(8)} ms${ratio}`);
+  }
 }
 
 async function download(browser, siteWithoutBin) {
@@ -78,9 +85,9 @@ async function download(browser, siteWithoutBin) {
   const kb = (files) => files.reduce((sum, f) => sum + f.gzip, 0) / 1024;
   const code = received.filter((f) => /\.(js|wasm)$/.test(new URL(f.url).pathname));
   console.log('Downloaded before the first painted board, without Bin (gzip -6 of each file):');
-  for (const f of received) console.log(`    ${new URL(f.url).pathname.padEnd(40)} ${(f.gzip / 1024).toFixed(1).padStart(7)} KB`);
+  for (const f of received) console.log(`    ${new URL(f.url).pathname.padEnd(kColumn - 2)} ${(f.gzip / 1024).toFixed(1).padStart(8)} KB`);
   const row = (what, size, budget) =>
-    console.log(`  ${what.padEnd(34)} ${size.toFixed(1).padStart(8)} KB   ${(size / budget).toFixed(2)} x ${budget} KB ${verdict(size / budget, 1)}`);
+    console.log(`  ${what.padEnd(kColumn)} ${size.toFixed(1).padStart(8)} KB   ${(size / budget).toFixed(2)} x ${budget} KB ${verdict(size / budget, 1)}`);
   row('script and wasm', kb(code), 150);
   row('everything', kb(received), 400);
 }
@@ -91,7 +98,7 @@ async function kept(siteFolder) {
   const files = JSON.parse(worker.match(/const kSiteFiles = (\[.*?\]);/s)[1]);
   let gzip = 0;
   for (const file of files.filter((f) => !f.endsWith('/'))) gzip += gzipSync(await readFile(path.join(siteFolder, file))).length;
-  console.log(`  ${'kept by the service worker'.padEnd(34)} ${(gzip / 1024).toFixed(1).padStart(8)} KB   (${files.length} files, fetched after the board is painted)`);
+  console.log(`  ${'kept by the service worker'.padEnd(kColumn)} ${(gzip / 1024).toFixed(1).padStart(8)} KB   (${files.length} files, fetched once by the service worker at the first visit)`);
 }
 
 // One perfect round and its Go button, watched frame by frame: when the ninth tile went for good
@@ -141,8 +148,8 @@ async function animations(browser, site, runs) {
   console.log(`Animations on screen, first to last frame (median of ${runs} rounds):`);
   const row = (what, ms, nominal, repaints) =>
     console.log(
-      `  ${what.padEnd(34)} ${median(ms).toFixed(1).padStart(8)} ms   ${(median(ms) / nominal).toFixed(2)} x the nominal ${nominal} ms ` +
-        `${verdict(median(ms) / nominal, 1.1)}   (${median(repaints)} repaints)`,
+      `  ${what.padEnd(kColumn)} ${median(ms).toFixed(1).padStart(8)} ms   ${(median(ms) / nominal).toFixed(2)} x the nominal ${nominal} ms ` +
+        `${verdict(median(ms) / nominal, 1.1)}   (${median(repaints)} board changes)`,
     );
   row('reveal (51 x 10 ms)', reveal, 510, revealRepaints);
   row('deal-in to the last tile (25 x 50 ms)', dealIn, 1250, dealRepaints);
@@ -164,7 +171,7 @@ async function main() {
   const chromium = await launchChromium();
   const site = await serveSite(withBin), bare = await serveSite(withoutBin);
   try {
-    await startUp(chromium.browser, site, runs);
+    await startUp(chromium.browser, site, bare, runs);
     await download(chromium.browser, bare);
     await kept(withoutBin);
     await animations(chromium.browser, site, runs);

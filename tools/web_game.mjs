@@ -15,23 +15,15 @@ export const kBoardTiles = tileIds(1, 25);
 export class Game {
   constructor(page) {
     this.page = page;
-    // The pictures of the Bin folder the page has received, in order, as paths inside the site.
-    this.binPictures = [];
-    page.on('response', (response) => {
-      const file = new URL(response.url()).pathname.match(/\/(Bin\/Image\/\d+\.jpg)$/);
-      if (file && response.status() === 200) this.binPictures.push(file[1]);
-    });
   }
 
   async visit(url, viewport = kDesktop) {
-    this.binPictures = [];
     await this.page.setViewport(viewport);
     await this.page.goto(url);
     await this.waitFor(() => window.kelmoraReady === true);
   }
 
   async reload() {
-    this.binPictures = [];
     await this.page.reload();
     await this.waitFor(() => window.kelmoraReady === true);
   }

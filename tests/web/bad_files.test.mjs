@@ -41,14 +41,14 @@ describe('broken files', () => {
     await game.page.keyboard.press('Enter');
     await errorBoxClosed(game);
 
-    await answerAndSeeThePicture(game, 'click', kBuiltInPicture);
+    assert.equal(await answerAndSeeThePicture(game), kBuiltInPicture);
     // The next picture, chosen at the end of the next deal, is as broken: the box again, OK this time.
     await game.playPerfectRound();
     await game.click('xpButton26');
     await errorBoxShows(game);
     await game.click('errorOk');
     await errorBoxClosed(game);
-    await answerAndSeeThePicture(game, 'click', kBuiltInPicture);
+    assert.equal(await answerAndSeeThePicture(game), kBuiltInPicture);
   });
 
   test('a broken wrong-answer sound brings the error box and the answer is not judged', async (t) => {

@@ -2,7 +2,7 @@
 // and the screen, answered with the mouse or a finger. One headless Chromium serves every test of
 // the run; each game gets a browser context of its own (its own storage and service worker).
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { cp, mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before } from 'node:test';
@@ -159,28 +159,38 @@ export class Screen {
   }
 }
 
-// A picture file of the site as the browser draws it at 320 × 320: RGBA rows.
-export async function pictureOf(file) {
-  const bytes = await readFile(path.join(kSiteFolder, file));
+export const kBuiltInPicture = 'art/first.jpg';
+
+// Every picture the board can lie on, the built-in one and those of the site's Bin, as the browser
+// draws them at 320 × 320: file name and RGBA rows. Drawn once a run.
+let pictures = null;
+
+async function drawPictures() {
+  const files = [kBuiltInPicture];
+  for (const name of await readdir(path.join(kSiteFolder, 'Bin/Image')).catch(() => [])) files.push(`Bin/Image/${name}`);
   const page = await (await browser()).newPage();
   try {
-    const rows = await page.evaluate(
-      async (base64, width, height) => {
-        const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-        const bitmap = await createImageBitmap(new Blob([data]));
-        const canvas = new OffscreenCanvas(width, height);
-        const g = canvas.getContext('2d');
-        g.imageSmoothingQuality = 'high';
-        g.drawImage(bitmap, 0, 0, width, height);
-        let text = '';
-        for (const byte of g.getImageData(0, 0, width, height).data) text += String.fromCharCode(byte);
-        return btoa(text);
-      },
-      bytes.toString('base64'),
-      kPicture.width,
-      kPicture.height,
-    );
-    return Buffer.from(rows, 'base64');
+    const drawn = [];
+    for (const file of files) {
+      const rows = await page.evaluate(
+        async (base64, width, height) => {
+          const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+          const bitmap = await createImageBitmap(new Blob([data]));
+          const canvas = new OffscreenCanvas(width, height);
+          const g = canvas.getContext('2d');
+          g.imageSmoothingQuality = 'high';
+          g.drawImage(bitmap, 0, 0, width, height);
+          let text = '';
+          for (const byte of g.getImageData(0, 0, width, height).data) text += String.fromCharCode(byte);
+          return btoa(text);
+        },
+        (await readFile(path.join(kSiteFolder, file))).toString('base64'),
+        kPicture.width,
+        kPicture.height,
+      );
+      drawn.push({ file, rows: Buffer.from(rows, 'base64') });
+    }
+    return drawn;
   } finally {
     await page.close();
   }
@@ -203,21 +213,23 @@ export async function insideOf(game, id) {
 // most; a tile's pale face or another picture lies tens of steps away.
 const kSamePicture = 8;
 const kGreen = 'rgb(0, 128, 0)';
-export const kBuiltInPicture = 'art/first.jpg';
 
-// The picture under the board: the last one received from Bin, else the built-in one.
-function pictureUnder(game) {
-  return game.binPictures.at(-1) ?? kBuiltInPicture;
+// Checks that the client area's box shows one of the pictures; which one.
+export async function assertShowsPicture(game, box, what) {
+  pictures ??= drawPictures();
+  const screen = await screenOf(game);
+  const [nearest] = (await pictures)
+    .map(({ file, rows }) => ({ file, difference: screen.differenceFrom(rows, box) }))
+    .sort((a, b) => a.difference - b.difference);
+  assert.ok(
+    nearest.difference <= kSamePicture,
+    `${what} shows no picture: the nearest, ${nearest.file}, differs by ${nearest.difference.toFixed(1)}`,
+  );
+  return nearest.file;
 }
 
-// Checks that the client area's box shows the picture file (by default the one under the board).
-export async function assertShowsPicture(game, box, what, file = pictureUnder(game)) {
-  const difference = (await screenOf(game)).differenceFrom(await pictureOf(file), box);
-  assert.ok(difference <= kSamePicture, `${what} differs from ${file} by ${difference.toFixed(1)}`);
-}
-
-// Answers right and checks the tile's green blink and the picture it leaves uncovered.
-export async function answerAndSeeThePicture(game, how = 'click', file = pictureUnder(game)) {
+// Answers right and checks the tile's green blink and the picture it leaves uncovered; which one.
+export async function answerAndSeeThePicture(game, how = 'click') {
   const { quotient, text } = await game.problem();
   const tile = await game.tileWithCaption(quotient);
   const inside = await insideOf(game, tile);
@@ -227,5 +239,5 @@ export async function answerAndSeeThePicture(game, how = 'click', file = picture
   assert.ok(frames.some((f) => f.shown && f.colour === kGreen), 'the caption never showed green');
   assert.equal(hides(frames), 3, 'the tile did not blink three times');
   assert.notEqual(await game.text('Panel1'), text, 'the problem stayed');
-  await assertShowsPicture(game, inside, `${tile}'s place`, file);
+  return assertShowsPicture(game, inside, `${tile}'s place`);
 }

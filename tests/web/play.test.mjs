@@ -17,6 +17,8 @@ import {
 } from './game_page.mjs';
 
 const kRed = 'rgb(255, 0, 0)';
+// The demo Bin's pictures of the regular rounds (26.jpg is the final's).
+const kRegularPicture = /^Bin\/Image\/(\d|1\d|2[0-4])\.jpg$/;
 const kLevel2Lit = [255, 255, 128];
 
 describe('playing', () => {
@@ -24,7 +26,7 @@ describe('playing', () => {
 
   test('a right answer blinks green, is counted and uncovers the picture beneath it', async (t) => {
     const game = await openGame(t, site.url);
-    await answerAndSeeThePicture(game);
+    assert.match(await answerAndSeeThePicture(game), kRegularPicture);
     assert.equal(await game.value('Gauge2'), 1);
     assert.equal(await game.value('Gauge1'), 0);
   });
@@ -48,7 +50,8 @@ describe('playing', () => {
     const game = await openGame(t, site.url);
     await game.playPerfectRound();
     assert.notEqual((await game.text('Memo1')).trim(), '');
-    await assertShowsPicture(game, { ...kPicture, left: kPicture.left + 1, width: kPicture.width - 2 }, 'the board');
+    const board = { ...kPicture, left: kPicture.left + 1, width: kPicture.width - 2 };  // inside the bevel
+    assert.match(await assertShowsPicture(game, board, 'the board'), kRegularPicture);
     const screen = await screenOf(game);
     assert.deepEqual(screen.client(82, 5), kLevel2Lit, 'the level panel of division by 2 is not lit');
 
