@@ -55,8 +55,9 @@ async function siteFile(request) {
   return kept ?? fetch(request);
 }
 
-// A file the server does not have stays absent (404) and is forgotten if it was kept; offline, a
-// file never fetched is absent too, as a missing file is to the game.
+// A file the server does not have stays absent (404) and is forgotten if it was kept. Offline, a
+// file is taken from the keeping, else from what the browser fetched before this worker took the
+// page over (the first visit's), else it is absent, as a missing file is to the game.
 async function binFile(event) {
   const request = event.request;
   const cache = await caches.open(kBinCache);
@@ -65,7 +66,13 @@ async function binFile(event) {
     response = await fetch(request);
   } catch {
     const kept = await cache.match(request, { ignoreSearch: true });
-    return kept ?? new Response('Not found\n', { status: 404, statusText: 'Not Found' });
+    if (kept) return kept;
+    const fetchedBefore = await fetch(request.url, { cache: 'only-if-cached', mode: 'same-origin' }).catch(() => null);
+    if (fetchedBefore?.status === 200) {
+      event.waitUntil(cache.put(request, fetchedBefore.clone()).catch(() => {}));
+      return fetchedBefore;
+    }
+    return new Response('Not found\n', { status: 404, statusText: 'Not Found' });
   }
   if (response.status === 200) {
     event.waitUntil(cache.put(request, response.clone()).catch(() => {}));

@@ -70,22 +70,26 @@ describe('offline', () => {
     const site = await servedDuringTest(t, folder);
     const game = await openGame(t, site.url);
     await keptByTheServiceWorker(game);
-    // The game never asks for pictures 25, 27 or 28: these rows are the test's own.
-    await writeFile(path.join(folder, 'Bin/Image/25.jpg'), 'kept only if fetched');
-    await writeFile(path.join(folder, 'Bin/Image/27.jpg'), 'fetched, then gone from the server');
+    // The game never asks for pictures 25, 27, 28 or 29: these rows are the test's own.
+    const picture = 'not a picture, but the bytes of one';
+    for (const n of [25, 27, 29]) await writeFile(path.join(folder, `Bin/Image/${n}.jpg`), picture);
     const sound = (await readFile(path.join(folder, 'Bin/Melody/03.wav'))).length;
     const rows = [
       { file: 'Bin/Melody/03.wav', online: [200], offline: { status: 200, bytes: sound } },
       { file: 'Bin/Image/25.jpg', online: [], offline: { status: 404 } },
       { file: 'Bin/Image/28.jpg', online: [404], offline: { status: 404 } },
       { file: 'Bin/Image/27.jpg', online: [200, 404], offline: { status: 404 } },
+      // As on the first visit, before the service worker has taken the page over.
+      { file: 'Bin/Image/29.jpg', online: [200], past: true, offline: { status: 200, bytes: picture.length } },
     ];
-    for (const { file, online } of rows) {
+    for (const { file, online, past } of rows) {
+      await game.page.setBypassServiceWorker(Boolean(past));
       for (const status of online) {
         if (status === 404) await rm(path.join(folder, file), { force: true });
         assert.equal((await fetchFromPage(game, file)).status, status, `${file} online`);
       }
     }
+    await game.page.setBypassServiceWorker(false);
     await site.stop();
     for (const { file, offline } of rows) {
       const got = await fetchFromPage(game, file);
