@@ -214,6 +214,10 @@ var Module = (function () {
     },
   };
   document.getElementById('errorOk').addEventListener('click', () => errorBox.dialog.close());
+  // A click elsewhere while the box is up leaves the focus on OK, so that Enter still closes it.
+  errorBox.dialog.addEventListener('mousedown', (event) => {
+    if (event.target.id !== 'errorOk') event.preventDefault();
+  });
   errorBox.dialog.addEventListener('close', () => {
     const next = errorBox.waiting.shift();
     if (next) errorBox.show(...next);
