@@ -102,13 +102,14 @@ export class Game {
   }
 
 
-  // Answers the nine problems of a round right, each as soon as it shows, and waits for the end
+  // Answers the problems left in a round right, each as soon as it shows, and waits for the end
   // of the reveal: the praise over the problem panel.
   async playPerfectRound() {
-    for (let answered = 0; answered < 9; ++answered) {
+    const left = 9 - (await this.value('Gauge2'));
+    for (let answered = 1; answered <= left; ++answered) {
       const before = await this.text('Panel1');
       await this.answer();
-      if (answered < 8) await this.waitFor((was) => document.getElementById('Panel1').innerText !== was, before);
+      if (answered < left) await this.waitFor((was) => document.getElementById('Panel1').innerText !== was, before);
     }
     await this.waitFor(() => document.getElementById('Memo1').checkVisibility({ visibilityProperty: true }));
   }
