@@ -62,8 +62,8 @@ describe('broken files', () => {
     await errorBoxShows(game);
     await game.page.keyboard.press('Enter');
     await errorBoxClosed(game);
-    const frames = await watching.stop();
-    assert.equal(hides(frames), 0, 'the wrong answer blinked');
+    const looks = await watching.stop();
+    assert.equal(hides(looks), 0, 'the wrong answer blinked');
     assert.equal(await game.value('Gauge1'), 0, 'the wrong answer was counted');
     assert.equal(await game.text('Panel1'), problem);
     await answerAndSeeThePicture(game);

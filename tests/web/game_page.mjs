@@ -71,17 +71,21 @@ export async function openGame(t, url, viewport = kDesktop) {
   return game;
 }
 
-// Starts recording, frame by frame, whether the control shows and the colour of its caption.
+// Starts recording the looks of a control: whether it shows and the colour of its caption, each
+// time the page has changed it. Changes are seen as the page makes them, one timer tick at a time,
+// so a busy machine that skips frames does not hide a step of a blink.
 export async function watch(game, id) {
   const recording = await game.page.evaluateHandle((watched) => {
     const e = document.getElementById(watched);
-    const r = { frames: [], stopped: false };
-    const record = (time) => {
-      if (r.stopped) return;
-      r.frames.push({ time, shown: e.checkVisibility({ visibilityProperty: true }), colour: getComputedStyle(e).color });
-      requestAnimationFrame(record);
+    const r = { looks: [], observer: null };
+    const record = () => {
+      const look = { time: performance.now(), shown: e.checkVisibility({ visibilityProperty: true }), colour: getComputedStyle(e).color };
+      const last = r.looks.at(-1);
+      if (!last || last.shown !== look.shown || last.colour !== look.colour) r.looks.push(look);
     };
-    requestAnimationFrame(record);
+    record();
+    r.observer = new MutationObserver(record);
+    r.observer.observe(e, { attributes: true, childList: true, characterData: true, subtree: true });
     return r;
   }, id);
   return new Recording(game, recording);
@@ -92,9 +96,9 @@ export async function screenOf(game) {
   return new Screen(decodePng(Buffer.from(await game.page.screenshot({ type: 'png' }))));
 }
 
-// How many times recorded frames show a control going out of sight.
-export function hides(frames) {
-  return frames.filter((f, i) => i > 0 && frames[i - 1].shown && !f.shown).length;
+// How many times a recorded control went out of sight.
+export function hides(looks) {
+  return looks.filter((look, i) => i > 0 && looks[i - 1].shown && !look.shown).length;
 }
 
 class Recording {
@@ -104,16 +108,11 @@ class Recording {
   }
 
   // Waits until the control, after going out of sight at least once, has stayed shown (or out of
-  // sight) for `ms`, longer than any step of a blink; the frames recorded so far.
+  // sight) for `ms`, longer than any step of a blink; the looks recorded.
   async settle(shown, ms = 500) {
     await this.game.waitFor(
-      (r, wanted, still) => {
-        const f = r.frames;
-        if (!f.some((frame) => !frame.shown) || f.at(-1).shown !== wanted) return false;
-        let since = f.length - 1;
-        while (since > 0 && f[since - 1].shown === wanted) --since;
-        return f.at(-1).time - f[since].time >= still;
-      },
+      (r, wanted, still) =>
+        r.looks.some((look) => !look.shown) && r.looks.at(-1).shown === wanted && performance.now() - r.looks.at(-1).time >= still,
       this.handle,
       shown,
       ms,
@@ -123,8 +122,8 @@ class Recording {
 
   stop() {
     return this.handle.evaluate((r) => {
-      r.stopped = true;
-      return r.frames;
+      r.observer.disconnect();
+      return r.looks;
     });
   }
 }
@@ -144,56 +143,76 @@ export class Screen {
     return this.at(x, y + kMenuBar);
   }
 
-  // How far the client area's box lies from the picture under the board, as the mean difference
-  // of a colour channel (0 the same, 255 the opposite).
-  differenceFrom(picture, box) {
-    let sum = 0;
+  // The client area's box, RGBA rows.
+  part(box) {
+    const rows = [];
     for (let y = box.top; y < box.top + box.height; ++y) {
-      for (let x = box.left; x < box.left + box.width; ++x) {
-        const shown = this.client(x, y);
-        const i = ((y - kPicture.top) * kPicture.width + (x - kPicture.left)) * 4;
-        for (let c = 0; c < 3; ++c) sum += Math.abs(shown[c] - picture[i + c]);
-      }
+      const start = ((y + kMenuBar) * this.width + box.left) * 4;
+      rows.push(this.rgba.subarray(start, start + box.width * 4));
     }
-    return sum / (box.width * box.height * 3);
+    return Buffer.concat(rows);
   }
 }
 
 export const kBuiltInPicture = 'art/first.jpg';
 
-// Every picture the board can lie on, the built-in one and those of the site's Bin, as the browser
-// draws them at 320 × 320: file name and RGBA rows. Drawn once a run.
-let pictures = null;
+// Every picture the board can lie on, the built-in one and those of the site's Bin, drawn by the
+// browser at 320 × 320 in a page of their own, once a run; the page then tells how far a part of
+// the screen lies from each.
+let picturePage = null;
 
 async function drawPictures() {
   const files = [kBuiltInPicture];
   for (const name of await readdir(path.join(kSiteFolder, 'Bin/Image')).catch(() => [])) files.push(`Bin/Image/${name}`);
+  const encoded = [];
+  for (const file of files) encoded.push({ file, base64: (await readFile(path.join(kSiteFolder, file))).toString('base64') });
   const page = await (await browser()).newPage();
-  try {
-    const drawn = [];
-    for (const file of files) {
-      const rows = await page.evaluate(
-        async (base64, width, height) => {
-          const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-          const bitmap = await createImageBitmap(new Blob([data]));
-          const canvas = new OffscreenCanvas(width, height);
-          const g = canvas.getContext('2d');
+  await page.evaluate(
+    async (all, width, height) => {
+      window.pictures = await Promise.all(
+        all.map(async ({ file, base64 }) => {
+          const data = await (await fetch(`data:application/octet-stream;base64,${base64}`)).blob();
+          const bitmap = await createImageBitmap(data);
+          const g = new OffscreenCanvas(width, height).getContext('2d', { willReadFrequently: true });
           g.imageSmoothingQuality = 'high';
           g.drawImage(bitmap, 0, 0, width, height);
-          let text = '';
-          for (const byte of g.getImageData(0, 0, width, height).data) text += String.fromCharCode(byte);
-          return btoa(text);
-        },
-        (await readFile(path.join(kSiteFolder, file))).toString('base64'),
-        kPicture.width,
-        kPicture.height,
+          return { file, rows: g.getImageData(0, 0, width, height).data };
+        }),
       );
-      drawn.push({ file, rows: Buffer.from(rows, 'base64') });
-    }
-    return drawn;
-  } finally {
-    await page.close();
-  }
+    },
+    encoded,
+    kPicture.width,
+    kPicture.height,
+  );
+  return page;
+}
+
+// The pictures by how far the client area's box of the screen lies from them, nearest first, as
+// the mean difference of a colour channel (0 the same, 255 the opposite).
+async function picturesNear(screen, box) {
+  picturePage ??= drawPictures();
+  return (await picturePage).evaluate(
+    async (base64, b, picture) => {
+      const data = await fetch(`data:application/octet-stream;base64,${base64}`);
+      const shown = new Uint8Array(await data.arrayBuffer());
+      return window.pictures
+        .map(({ file, rows }) => {
+          let sum = 0;
+          for (let y = 0; y < b.height; ++y) {
+            for (let x = 0; x < b.width; ++x) {
+              const i = ((b.top + y - picture.top) * picture.width + (b.left + x - picture.left)) * 4;
+              const j = (y * b.width + x) * 4;
+              for (let c = 0; c < 3; ++c) sum += Math.abs(shown[j + c] - rows[i + c]);
+            }
+          }
+          return { file, difference: sum / (b.width * b.height * 3) };
+        })
+        .sort((p, q) => p.difference - q.difference);
+    },
+    screen.part(box).toString('base64'),
+    box,
+    kPicture,
+  );
 }
 
 // The inside of a tile, in the client area: the part a hover or focus frame never covers.
@@ -216,11 +235,7 @@ const kGreen = 'rgb(0, 128, 0)';
 
 // Checks that the client area's box shows one of the pictures; which one.
 export async function assertShowsPicture(game, box, what) {
-  pictures ??= drawPictures();
-  const screen = await screenOf(game);
-  const [nearest] = (await pictures)
-    .map(({ file, rows }) => ({ file, difference: screen.differenceFrom(rows, box) }))
-    .sort((a, b) => a.difference - b.difference);
+  const [nearest] = await picturesNear(await screenOf(game), box);
   assert.ok(
     nearest.difference <= kSamePicture,
     `${what} shows no picture: the nearest, ${nearest.file}, differs by ${nearest.difference.toFixed(1)}`,
@@ -235,9 +250,9 @@ export async function answerAndSeeThePicture(game, how = 'click') {
   const inside = await insideOf(game, tile);
   const watching = await watch(game, tile);
   await game[how](tile);
-  const frames = await watching.settle(false);
-  assert.ok(frames.some((f) => f.shown && f.colour === kGreen), 'the caption never showed green');
-  assert.equal(hides(frames), 3, 'the tile did not blink three times');
+  const looks = await watching.settle(false);
+  assert.ok(looks.some((l) => l.shown && l.colour === kGreen), 'the caption never showed green');
+  assert.equal(hides(looks), 3, 'the tile did not blink three times');
   assert.notEqual(await game.text('Panel1'), text, 'the problem stayed');
   return assertShowsPicture(game, inside, `${tile}'s place`);
 }

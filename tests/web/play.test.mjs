@@ -37,10 +37,10 @@ describe('playing', () => {
     const tile = await game.wrongTile();
     const watching = await watch(game, tile);
     await game.click(tile);
-    const frames = await watching.settle(true);
-    assert.ok(frames.some((f) => f.shown && f.colour === kRed), 'the caption never showed red');
-    assert.equal(hides(frames), 3, 'the tile did not blink three times');
-    assert.notEqual(frames.at(-1).colour, kRed, 'the caption stayed red');
+    const looks = await watching.settle(true);
+    assert.ok(looks.some((l) => l.shown && l.colour === kRed), 'the caption never showed red');
+    assert.equal(hides(looks), 3, 'the tile did not blink three times');
+    assert.notEqual(looks.at(-1).colour, kRed, 'the caption stayed red');
     assert.equal(await game.value('Gauge1'), 1);
     assert.equal(await game.value('Gauge2'), 0);
     assert.equal(await game.text('Panel1'), problem);
@@ -76,8 +76,8 @@ describe('playing', () => {
     const tile = await game.tileWithCaption(quotient);
     const watching = await watch(game, tile);
     await game.tap(tile);
-    const frames = await watching.settle(false);
-    assert.equal(hides(frames), 3);
+    const looks = await watching.settle(false);
+    assert.equal(hides(looks), 3);
     assert.equal(await game.value('Gauge2'), 1, 'the tap was not counted once');
     assert.equal(await game.value('Gauge1'), 0);
   });
