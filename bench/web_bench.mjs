@@ -4,7 +4,7 @@
 // against their nominal lengths.
 //
 //   node bench/web_bench.mjs SITE_FOLDER [RUNS]     (RUNS: 9 at least, 11 by default)
-import { cp, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -50,12 +50,12 @@ async function firstBoard(browser, url) {
     await page.goto(url);
     await page.waitForFunction(() => window.kelmoraPaintedAt !== undefined, { timeout: 30000 });
     const ms = await page.evaluate(() => window.kelmoraPaintedAt);
-    const received = [];
+    const received = [], missing = [];
     for (const r of responses) {
-      if (r.status() !== 200) continue;
-      received.push({ url: r.url(), gzip: gzipSync(await r.buffer()).length });
+      if (r.status() === 200) received.push({ url: r.url(), gzip: gzipSync(await r.buffer()).length });
+      else missing.push(r.url());
     }
-    return { ms, received };
+    return { ms, received, missing };
   } finally {
     await context.close();
   }
@@ -69,7 +69,11 @@ async function startUp(browser, site, bare, runs) {
   ];
   // Taken in turns, so that a busy moment of the machine falls on all alike.
   for (let run = 0; run < runs; ++run) {
-    for (const s of subjects) s.ms.push((await firstBoard(browser, s.url)).ms);
+    for (const s of subjects) {
+      const { ms, missing } = await firstBoard(browser, s.url);
+      if (s === subjects[0] && missing.length) throw new Error(`the static page misses ${missing.join(', ')}`);
+      s.ms.push(ms);
+    }
   }
   const reference = median(subjects[0].ms);
   console.log(`Navigation to the first painted board (median of ${runs} runs each, nothing cached):`);
@@ -166,7 +170,12 @@ async function main() {
   const work = await mkdtemp(path.join(os.tmpdir(), 'kelmora-web-bench-'));
   const withBin = path.join(work, 'site'), withoutBin = path.join(work, 'site-without-bin');
   await cp(siteFolder, withBin, { recursive: true });
-  await cp(path.join(kHere, 'web_reference.html'), path.join(withBin, 'web_reference.html'));
+  const art = await readdir(path.join(siteFolder, 'art'));
+  const picture = (name) => `art/${art.find((file) => file.startsWith(`${name}.`))}`;
+  const reference = (await readFile(path.join(kHere, 'web_reference.html'), 'utf8'))
+    .replace('@BACKGROUND@', picture('background'))
+    .replace('@FIRST_PICTURE@', picture('first'));
+  await writeFile(path.join(withBin, 'web_reference.html'), reference);
   await cp(siteFolder, withoutBin, { recursive: true, filter: (source) => path.basename(source) !== 'Bin' });
   const chromium = await launchChromium();
   const site = await serveSite(withBin), bare = await serveSite(withoutBin);
