@@ -8,6 +8,7 @@
 //   game/start.cpp          FormCreate
 //   game/problems.cpp       LoadStartupSet, LoadLevelSet, DrawOrder
 //   game/answer.cpp         xpButton1Click, xpButton10Click
+//   game/digit_keys.cpp     FormKeyPress: the digit keys answer as a click on a tile
 //   game/outcome.cpp        DecideRoundEnd (the end of Timer1Timer)
 //   game/next_round.cpp     xpButton26Click, the Go button
 //   game/picture_choice.cpp ChooseStartupPicture, ChooseDealInPicture
@@ -49,6 +50,9 @@ class TForm1 : public TObject, public GameState {
   int ClientWidth = 379;
   int ClientHeight = 462;
   TColor Color = 0x00AA00AA;
+  // The control that has the keyboard focus: the view sets it as focus moves, and moves the
+  // focus to a control a handler puts here.
+  TControl* ActiveControl = nullptr;
 
   // Controls, in the order the window creates them.
   TImage Image2;  // background
@@ -89,6 +93,7 @@ class TForm1 : public TObject, public GameState {
   void EN1Click(TObject* Sender);
   void Timer4Timer(TObject* Sender);
   void Image2MouseMove(TObject* Sender);
+  void FormKeyPress(TObject* Sender, char Key);
 
   // The border colour each border tile's caption has between answers.
   static TColor BorderColour(int tile);

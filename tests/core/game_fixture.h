@@ -81,6 +81,9 @@ class Game : public FormWithDoubles<ScriptedRandom> {
     run([&b] { b.OnClick(&b); });
   }
   void go() { click(kGoButton); }
+  void key(char k) {
+    run([this, k] { form.FormKeyPress(&form, k); });
+  }
   void choose(TMenuItem& item) {
     run([&item] { item.OnClick(&item); });
   }
