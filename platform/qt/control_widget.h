@@ -14,6 +14,8 @@ class ControlWidget : public QWidget {
   // Brings place, visibility and cursor in line with the data; kinds add their own looks.
   virtual void sync();
 
+  TControl& control() const { return control_; }
+
  protected:
   // Where the control lies in the window; AutoSize labels widen to their caption.
   virtual QRect placement() const;

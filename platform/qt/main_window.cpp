@@ -2,6 +2,8 @@
 #include "platform/qt/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <array>
 
@@ -20,7 +22,8 @@ MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form),
-      client_(new QWidget(this)) {
+      client_(new QWidget(this)),
+      dispatcher_(dispatcher) {
   setMenuBar(new MenuBar(this));
   // The languages stay in the window even on desktops with a global menu bar.
   menuBar()->setNativeMenuBar(false);
@@ -29,6 +32,7 @@ MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
   client_->setAutoFillBackground(true);
   setCentralWidget(client_);
   createControls(dispatcher);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
   sync();
   setFixedSize(sizeHint());
   // Placed before it is first shown, so that an error box at start-up already stands in its middle;
@@ -121,4 +125,35 @@ void MainWindow::sync() {
   }
 
   for (ControlWidget* control : controls_) control->sync();
+  moveFocus();
+}
+
+// The form learns where the focus went: a tile, the message, or none of its controls.
+void MainWindow::followFocus(QWidget* now) {
+  auto* control = dynamic_cast<ControlWidget*>(now);
+  focused_ = control != nullptr && control->window() == this ? &control->control() : nullptr;
+  form_.ActiveControl = focused_;
+}
+
+// A handler that made another control active moves the focus there, as long as it is on show.
+void MainWindow::moveFocus() {
+  if (form_.ActiveControl == focused_) return;
+  focused_ = form_.ActiveControl;
+  for (ControlWidget* control : controls_) {
+    if (&control->control() == focused_ && !control->isHidden()) control->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool digit = key >= Qt::Key_1 && key <= Qt::Key_9;
+  const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+  if (!digit || !plain) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  // A held key answers once.
+  if (event->isAutoRepeat()) return;
+  const char Key = static_cast<char>('1' + (key - Qt::Key_1));
+  dispatcher_.run([this, Key] { form_.FormKeyPress(&form_, Key); });
 }

@@ -11,6 +11,7 @@
 #include "platform/qt/control_widget.h"
 
 class QAction;
+class QKeyEvent;
 
 class MainWindow : public QMainWindow {
  public:
@@ -21,6 +22,8 @@ class MainWindow : public QMainWindow {
 
  protected:
   void moveEvent(QMoveEvent* event) override;
+  // The digit keys, wherever the focus is in the window.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct MenuEntry {
@@ -31,10 +34,14 @@ class MainWindow : public QMainWindow {
   void createControls(Dispatcher& dispatcher);
   void addMenuItem(TMenuItem& item, Dispatcher& dispatcher);
   void centre(const QMargins& frame);
+  void followFocus(QWidget* now);
+  void moveFocus();
 
   TForm1& form_;
   QWidget* client_;
   std::vector<ControlWidget*> controls_;  // in creation order, owned by client_
   std::vector<MenuEntry> menu_;
   bool centredWithFrame_ = false;
+  Dispatcher& dispatcher_;
+  TControl* focused_ = nullptr;  // the form's ActiveControl as the widgets last showed it
 };

@@ -227,6 +227,10 @@ void ProgramWindow::movePointer(int x, int y) const {
                 std::to_string(y));
 }
 
+void ProgramWindow::takeFocus() const { commandOutput("xdotool windowfocus --sync " + std::to_string(id_)); }
+
+void ProgramWindow::pressKey(const std::string& keysym) const { commandOutput("xdotool key " + keysym); }
+
 int ProgramWindow::windowsOnShow() const {
   return std::stoi(commandOutput("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " | wc -l"));
 }

@@ -107,6 +107,10 @@ class ProgramWindow {
   // The mouse, through xdotool: moves to a point of the window (and clicks there).
   void click(int x, int y) const;
   void movePointer(int x, int y) const;
+  // The keyboard, through xdotool: the window takes the input focus; one key (a keysym) is typed
+  // into the window that has it.
+  void takeFocus() const;
+  void pressKey(const std::string& keysym) const;
   // How many windows of this program are on show (an error box would be a second one).
   int windowsOnShow() const;
 

@@ -30,6 +30,8 @@ constexpr Box kProblemPanel = {49, 25, 282, 41};
 constexpr Box kPicture = {29, 68, 320, 320};
 constexpr Box kBoard = {29, 68, 321, 321};
 constexpr Box kLeftColumn = {29, 68, 51, 321}, kRightColumn = {298, 68, 52, 321};
+// The two answer counters with their gauges beneath: wrong answers on the left, right ones on the right.
+constexpr Box kWrongCounter = {4, 212, 22, 26}, kRightCounter = {354, 212, 22, 26};
 // The background above the level panels: no control reacts to the pointer there.
 constexpr Box kAside = {2, 2, 10, 10};
 

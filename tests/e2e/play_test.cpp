@@ -1,5 +1,5 @@
-// Playing the real game through its window under Xvfb as a child would, with xdotool's mouse:
-// the answer found by trying the tiles, the picture it uncovers, the language menu, closing.
+// Playing the real game through its window under Xvfb as a child would, with xdotool's mouse and
+// keys: the answer found by trying the tiles, the picture it uncovers, the language menu, closing.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -202,6 +203,45 @@ class Play : public ::testing::Test {
     return picture;
   }
 
+  // True while an answer tile is on show with a plain caption: not in the middle of a blink, when
+  // it may be hidden and its caption is red.
+  bool settled(int tile) const {
+    if (lookOf(tile) != kFace) return false;
+    const Box& p = layout::kAnswerTiles[tile];
+    const Shot shot = window_->grab(p.left + kTileInset, p.top + kTileInset + menuHeight_, kLooked, kLooked);
+    return std::none_of(shot.rgb.begin(), shot.rgb.end(), [](std::uint32_t c) {
+      return redOf(c) > 160 && greenOf(c) < 100 && blueOf(c) < 100;
+    });
+  }
+
+  // Types the digit of a settled tile and waits until one of the counters has moved: true if it
+  // counted a right answer.
+  bool typeAnswer(int tile, const std::string& keysym) {
+    EXPECT_TRUE(waitFor([&] { return settled(tile); }, kHang)) << "tile " << tile << " never settled";
+    const auto counter = [this](const Box& b) {
+      return window_->grab(b.left, b.top + menuHeight_, b.width, b.height);
+    };
+    const Shot wrong = counter(layout::kWrongCounter), right = counter(layout::kRightCounter);
+    window_->pressKey(keysym);
+    bool wasRight = false;
+    const bool counted = waitFor(
+        [&] {
+          wasRight = counter(layout::kRightCounter) != right;
+          return wasRight || counter(layout::kWrongCounter) != wrong;
+        },
+        kHang);
+    EXPECT_TRUE(counted) << "the key " << keysym << " was not counted; the window: " << screenshot();
+    return wasRight;
+  }
+
+  // True once every answer tile has gone and the picture shows in its place.
+  bool boardCleared() const {
+    for (int tile = 1; tile <= 9; ++tile) {
+      if (lookOf(tile) < 0) return false;
+    }
+    return true;
+  }
+
   std::unique_ptr<Process> game_;
   std::unique_ptr<ProgramWindow> window_;
   std::vector<Picture> pictures_;
@@ -258,6 +298,29 @@ TEST_F(Play, EveryLanguageChosenFromTheMenuTitlesTheWindowKelmora10) {
     EXPECT_EQ(close(), 0);
     game_.reset();
   }
+}
+
+// The first round with the digit keys alone: each problem's answer found by trying the digits not
+// answered yet, until the board is cleared. (The number pad is left to the view's tests: xdotool
+// types its keys through a keyboard map it changes and changes back, and now and then a key is lost.)
+TEST_F(Play, AWholeRoundIsPlayedWithTheDigitKeysAlone) {
+  ASSERT_NO_FATAL_FAILURE(start(emptyFolder()));
+  window_->takeFocus();
+  std::set<int> answered;
+  for (int problem = 1; problem <= 9; ++problem) {
+    int digit = 1;
+    for (; digit <= 9; ++digit) {
+      if (answered.count(digit) != 0) continue;
+      // Outside the final each answer tile carries its own number.
+      if (typeAnswer(digit, std::to_string(digit))) break;
+    }
+    ASSERT_LE(digit, 9) << "no digit answered problem " << problem << "; the window: " << screenshot();
+    answered.insert(digit);
+  }
+  EXPECT_TRUE(waitFor([this] { return boardCleared(); }, kHang))
+      << "an answer tile is still there: " << screenshot();
+  EXPECT_EQ(window_->windowsOnShow(), 1) << "a message box came up";
+  EXPECT_EQ(close(), 0);
 }
 
 TEST_F(Play, ClosingTheWindowWhileATileBlinksEndsTheGameWithStatusZero) {

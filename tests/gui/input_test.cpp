@@ -1,5 +1,6 @@
 // How input reaches the game: mouse and keys on a tile, clicks and moves on labels and the background.
 #include <QApplication>
+#include <QKeyEvent>
 
 #include "window_fixture.h"
 
@@ -87,6 +88,47 @@ TEST_F(WindowTest, PointerMovesReachTheControlOnTop) {
   QTest::mouseMove(screenWindow(), inWindow("Image2", QPoint(2, 200)));
   QTest::mouseMove(screenWindow(), centreOf("xpButton1"));  // nothing: the tile has no move handler
   EXPECT_EQ(moved, (std::vector<TObject*>{&form.Label1, &form.Image2}));
+}
+
+// The digit keys go through the form's rule wherever the focus is, and the focus follows the click.
+class DigitKeyTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    countClicks(form.xpButton[3]);
+    widget("xpButton5")->setFocus();
+  }
+  // Sends a key press the way the window system hands it to the focused widget.
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+  }
+};
+
+TEST_F(DigitKeyTest, MainRowAndNumberPadClickTheTileAndFocusIt) {
+  for (Qt::KeyboardModifiers modifiers :
+       {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+    SCOPED_TRACE(modifiers.toInt());
+    clicks = 0;
+    widget("xpButton5")->setFocus();
+    ASSERT_EQ(form.ActiveControl, &form.xpButton[5]) << "the form follows the focus";
+    QTest::keyClick(screenWindow(), Qt::Key_3, modifiers);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(widget("xpButton3")->hasFocus());
+    EXPECT_EQ(form.ActiveControl, &form.xpButton[3]);
+  }
+}
+
+TEST_F(DigitKeyTest, AHeldKeyAnswersOnceAndDigitsWithControlOrAltNotAtAll) {
+  press(Qt::Key_3, Qt::NoModifier, false);
+  press(Qt::Key_3, Qt::NoModifier, true);
+  press(Qt::Key_3, Qt::NoModifier, true);
+  EXPECT_EQ(clicks, 1);
+  for (Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
+    press(Qt::Key_3, modifier, false);
+  }
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
