@@ -293,7 +293,7 @@ var Module = (function () {
       control.el.tabIndex = f[13] === '1' ? 0 : -1;
     },
     p(control, f) {
-      setText(control.el, f[6]);
+      setText(control.el.firstChild, f[6]);
       applyFont(control.el, f.slice(7, 12));
       control.el.style.background = f[12];
       control.el.classList.toggle('lowered', f[13] === '1');
@@ -324,7 +324,11 @@ var Module = (function () {
       el.appendChild(document.createElement('span'));
       return el;
     },
-    p: () => Object.assign(document.createElement('div'), { className: 'panel' }),
+    p() {
+      const el = Object.assign(document.createElement('div'), { className: 'panel' });
+      el.appendChild(document.createElement('span'));
+      return el;
+    },
     m() {
       const el = Object.assign(document.createElement('div'), { className: 'memo' });
       el.append(document.createElement('div'), document.createElement('div'));
