@@ -100,8 +100,12 @@ var Module = (function () {
       context.fillStyle = '#808080';
       context.fillRect(0, 0, width, height);
       const file = await files.get(path);
+      // A file cut short gets its end marker, so the browser decodes what there is, as the desktop does.
+      const bytes = file.bytes;
+      const ended = bytes.length >= 2 && bytes[bytes.length - 2] === 0xff && bytes[bytes.length - 1] === 0xd9;
+      const parts = ended ? [bytes] : [bytes, new Uint8Array([0xff, 0xd9])];
       try {
-        const bitmap = await createImageBitmap(new Blob([file.bytes], { type: 'image/jpeg' }));
+        const bitmap = await createImageBitmap(new Blob(parts, { type: 'image/jpeg' }));
         context.imageSmoothingQuality = 'high';
         context.drawImage(bitmap, 0, 0, width, height);
         bitmap.close();

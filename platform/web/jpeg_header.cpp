@@ -12,6 +12,7 @@ constexpr int kMaxDimension = 65500;
 constexpr int kMaxComponents = 10;
 constexpr int kMaxComponentsInScan = 4;
 constexpr int kTables = 4;
+constexpr int kArithmeticTables = 16;
 
 enum Marker : int {
   SOF0 = 0xC0,
@@ -163,12 +164,23 @@ void readQuantTables(Source& in, std::array<bool, kTables>& defined) {
     const bool wide = (n >> 4) != 0;
     const int index = n & 15;
     if (index >= kTables) refuse(kJpegDqtIndex);
-    // A short table is read as far as the segment goes.
-    const long count = wide ? (length < 128 ? length >> 1 : 64) : (length < 64 ? length : 64);
-    const long bytes = wide ? count * 2 : count;
+    const long bytes = wide ? 128 : 64;  // 64 values of one or two bytes, whatever the length says
     in.skip(bytes);
     length -= bytes;
     defined[index] = true;
+  }
+  if (length != 0) refuse(kJpegBadLength);
+}
+
+// Arithmetic coding's conditioning: a lower bound above its upper one is refused.
+void readArithmeticConditioning(Source& in) {
+  long length = in.word() - 2;
+  while (length > 0) {
+    const int index = in.byte();
+    const int value = in.byte();
+    length -= 2;
+    if (index >= 2 * kArithmeticTables) refuse(kJpegDacIndex);
+    if (index < kArithmeticTables && (value & 15) > (value >> 4)) refuse(kJpegDacValue);
   }
   if (length != 0) refuse(kJpegBadLength);
 }
@@ -193,7 +205,7 @@ void checkJpegHeader(std::span<const unsigned char> data) {
       case SOF9:
       case SOF10: readFrame(in, frame); break;
       case SOS: readScanHeader(in, frame, quantDefined); return;
-      case EOI: refuse(kJpegNoImage);
+      case EOI: refuse(frame.seen ? kJpegSofNoSos : kJpegNoImage);
       case SOI: refuse(kJpegSoiDuplicate);
       case DHT: readHuffmanTables(in); break;
       case DQT: readQuantTables(in, quantDefined); break;
@@ -201,7 +213,7 @@ void checkJpegHeader(std::span<const unsigned char> data) {
         if (in.word() != 4) refuse(kJpegBadLength);
         in.skip(2);
         break;
-      case DAC:
+      case DAC: readArithmeticConditioning(in); break;
       case DNL:
       case COM: skipSegment(in); break;
       default:

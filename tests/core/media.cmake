@@ -1,8 +1,11 @@
-# The media tests: the two media procedures on the real JPEG loader and SDL sound device.
+# The media tests: the two media procedures on the real JPEG loader and SDL sound device, and the
+# browser's JPEG header check against that loader.
 # Included from tests/CMakeLists.txt, after find_package(GTest) and include(GoogleTest).
 add_executable(media_tests
   ${CMAKE_CURRENT_LIST_DIR}/media/files_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/jpeg_loader_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media/jpeg_header_test.cpp
+  ${PROJECT_SOURCE_DIR}/platform/web/jpeg_header.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/sdl_sound_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/media_samples.cpp)
 target_include_directories(media_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/..)
