@@ -222,6 +222,13 @@ var Module = (function () {
   errorBox.dialog.addEventListener('mousedown', (event) => {
     if (event.target.id !== 'errorOk') event.preventDefault();
   });
+  // OK is the box's default button: Enter closes the box wherever the focus went, as on the desktop.
+  window.addEventListener('keydown', (event) => {
+    if (!errorBox.dialog.open || event.key !== 'Enter') return;
+    event.preventDefault();
+    event.stopPropagation();
+    if (!event.repeat) errorBox.dialog.close();
+  }, { capture: true });
   errorBox.dialog.addEventListener('close', () => {
     const next = errorBox.waiting.shift();
     if (next) errorBox.show(...next);

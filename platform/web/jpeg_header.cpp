@@ -131,6 +131,9 @@ void readScanHeader(Source& in, const Frame& frame, const std::array<bool, kTabl
     int c = i;
     while (c < frame.components && c < kMaxComponentsInScan && frame.ids[c] != id) ++c;
     if (c >= frame.components || c >= kMaxComponentsInScan) refuse(kJpegBadComponentId);
+    for (int j = 0; j < i; ++j) {
+      if (inScan[j] == c) refuse(kJpegBadComponentId);  // one component twice in the scan
+    }
     inScan[i] = c;
   }
   checkFrame(frame);

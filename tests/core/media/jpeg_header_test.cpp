@@ -151,6 +151,7 @@ TEST(JpegHeader, RefusesExactlyWhatTheDecoderRefusesAndWithTheSameNumber) {
       {"a scan of a component not in the frame", patched(kBaseline, SOS, 5, 0x77)},
       {"a scan of no components", patched(kBaseline, SOS, 4, 0)},
       {"a scan naming one component twice", patched(kBaseline, SOS, 7, 1)},
+      {"a scan naming its last component twice", patched(kBaseline, SOS, 7, 3)},
   };
   for (const HeaderCase& c : cases) {
     SCOPED_TRACE(c.name);
