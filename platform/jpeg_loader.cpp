@@ -27,10 +27,6 @@ constexpr int kMaxScaleNum = 16;
 constexpr JDIMENSION kBatchRows = 16;  // scanlines asked of the decoder at a time
 constexpr int kRgb = 3;
 constexpr std::size_t kReadChunk = 1 << 16;  // the first read buffer when the size is unknown
-// Only pictures that need whole-image buffers (progressive or multi-scan ones) come near this: it
-// takes a progressive photo of 40 to 80 megapixels, and the decoder refuses a larger one
-// (JERR_NO_BACKING_STORE) instead of taking gigabytes.
-constexpr long kDecoderMemoryLimit = 256L << 20;
 
 long long scaledSize(int size, int scaleNum) {
   return (static_cast<long long>(size) * scaleNum + kScaleDenom - 1) / kScaleDenom;
@@ -61,7 +57,7 @@ class Decompressor {
     errors_.pub.error_exit = leaveDecoder;
     errors_.pub.emit_message = ignoreMessage;
     run([this] { jpeg_create_decompress(&info); });
-    info.mem->max_memory_to_use = kDecoderMemoryLimit;
+    info.mem->max_memory_to_use = kJpegDecoderMemoryLimit;
   }
   Decompressor(const Decompressor&) = delete;
   Decompressor& operator=(const Decompressor&) = delete;

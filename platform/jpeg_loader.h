@@ -7,6 +7,11 @@
 #include "platform/bitmap.h"
 #include "platform/services.h"
 
+// Only pictures that need whole-image buffers (progressive or multi-scan ones) come near this: it
+// takes a progressive photo of 40 to 80 megapixels, and the decoder refuses a larger one
+// (JERR_NO_BACKING_STORE) instead of taking gigabytes.
+constexpr long kJpegDecoderMemoryLimit = 256L << 20;
+
 // The numerator M (1..16) of the DCT scale M/8 to decode a srcWidth x srcHeight picture at: the
 // smallest whose output still covers dstWidth x dstHeight, or 16 when none does.
 int chooseScaleNum(int srcWidth, int srcHeight, int dstWidth, int dstHeight);

@@ -1,10 +1,12 @@
 // The JPEG marker reader: SOI, then the segments up to the first SOS, checked as libjpeg checks them.
 #include "platform/web/jpeg_header.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/jpeg_loader.h"
 
 namespace {
 
@@ -13,6 +15,7 @@ constexpr int kMaxComponents = 10;
 constexpr int kMaxComponentsInScan = 4;
 constexpr int kTables = 4;
 constexpr int kArithmeticTables = 16;
+constexpr int kMaxBlocksInMcu = 10;
 
 enum Marker : int {
   SOF0 = 0xC0,
@@ -77,13 +80,19 @@ struct Frame {
   bool tooBig = false;
   bool badPrecision = false;
   bool badSampling = false;
+  bool progressive = false;
   int components = 0;
+  int width = 0;
+  int height = 0;
   std::array<int, kMaxComponents> ids{};
+  std::array<int, kMaxComponents> across{};  // sampling factors
+  std::array<int, kMaxComponents> down{};
   std::array<int, kMaxComponents> quantTable{};
 };
 
-void readFrame(Source& in, Frame& frame) {
+void readFrame(Source& in, Frame& frame, bool progressive) {
   if (frame.seen) refuse(kJpegSofDuplicate);
+  frame.progressive = progressive;
   long length = in.word();
   const int precision = in.byte();
   const int height = in.word();
@@ -94,6 +103,8 @@ void readFrame(Source& in, Frame& frame) {
   if (length != components * 3) refuse(kJpegBadLength);
   frame.seen = true;
   frame.components = components;
+  frame.width = width;
+  frame.height = height;
   frame.tooBig = width > kMaxDimension || height > kMaxDimension;
   frame.badPrecision = precision != 8;
   for (int c = 0; c < components; ++c) {
@@ -104,6 +115,8 @@ void readFrame(Source& in, Frame& frame) {
     if (h < 1 || h > 4 || v < 1 || v > 4) frame.badSampling = true;
     if (c < kMaxComponents) {
       frame.ids[c] = id;
+      frame.across[c] = h;
+      frame.down[c] = v;
       frame.quantTable[c] = table;
     }
   }
@@ -115,6 +128,35 @@ void checkFrame(const Frame& frame) {
   if (frame.badPrecision) refuse(kJpegBadPrecision);
   if (frame.components > kMaxComponents) refuse(kJpegComponentCount);
   if (frame.badSampling) refuse(kJpegBadSampling);
+}
+
+long long roundUp(long long value, long long step) { return (value + step - 1) / step * step; }
+long long divideRoundingUp(long long value, long long by) { return (value + by - 1) / by; }
+
+// A picture of several scans is kept whole, as coefficient blocks, while it decodes: within the
+// decoder's memory limit, or refused (it has no backing store). A progressive scan reads five
+// rows of blocks at a time for its smoothing.
+void checkWholeImageBuffer(const Frame& frame, int maxAcross, int maxDown) {
+  constexpr long long kBlockBytes = 64 * 2;
+  constexpr int kBlockSide = 8;
+  long long perRow = 0, whole = 0;
+  std::array<long long, kMaxComponents> rows{}, access{};
+  for (int c = 0; c < frame.components; ++c) {
+    const long long wide = roundUp(
+        divideRoundingUp(static_cast<long long>(frame.width) * frame.across[c], maxAcross * kBlockSide),
+        frame.across[c]);
+    rows[c] =
+        roundUp(divideRoundingUp(static_cast<long long>(frame.height) * frame.down[c], maxDown * kBlockSide),
+                frame.down[c]);
+    access[c] = frame.down[c] * (frame.progressive ? 5 : 1);
+    perRow += access[c] * wide * kBlockBytes;
+    whole += rows[c] * wide * kBlockBytes;
+  }
+  if (whole <= kJpegDecoderMemoryLimit) return;
+  const long long heights = std::max(1LL, kJpegDecoderMemoryLimit / perRow);
+  for (int c = 0; c < frame.components; ++c) {
+    if ((rows[c] - 1) / access[c] + 1 > heights) refuse(kJpegNoBackingStore);
+  }
 }
 
 // The first scan's header; its components' quantization tables are needed as the scan starts.
@@ -136,10 +178,37 @@ void readScanHeader(Source& in, const Frame& frame, const std::array<bool, kTabl
     }
     inScan[i] = c;
   }
+  const int start = in.byte();
+  const int end = in.byte();
+  const int approximation = in.byte();
   checkFrame(frame);
+  // As decompression starts: colours the decoder can turn into RGB, whole upsampling factors.
+  if (frame.components != 1 && frame.components != 3 && frame.components != 4) refuse(kJpegConversionNotImpl);
+  const int maxAcross = *std::max_element(frame.across.begin(), frame.across.begin() + frame.components);
+  const int maxDown = *std::max_element(frame.down.begin(), frame.down.begin() + frame.components);
+  for (int c = 0; c < frame.components; ++c) {
+    if (maxAcross % frame.across[c] != 0 || maxDown % frame.down[c] != 0) refuse(kJpegFractSampleNotImpl);
+  }
+  if (frame.progressive || count < frame.components) checkWholeImageBuffer(frame, maxAcross, maxDown);
+  // As the first scan starts: the MCU's size, the quantization tables, then a progressive scan's
+  // spectral band and successive approximation.
+  if (count > 1) {
+    int blocks = 0;
+    for (int i = 0; i < count; ++i) {
+      blocks += frame.across[inScan[i]] * frame.down[inScan[i]];
+      if (blocks > kMaxBlocksInMcu) refuse(kJpegBadMcuSize);
+    }
+  }
   for (int i = 0; i < count; ++i) {
     const int table = frame.quantTable[inScan[i]];
     if (table >= kTables || !quantDefined[table]) refuse(kJpegNoQuantTable);
+  }
+  if (frame.progressive) {
+    const int high = approximation >> 4, low = approximation & 15;
+    bool bad = start == 0 ? end != 0 : (start > end || end >= 64 || count != 1);
+    if (high != 0 && low != high - 1) bad = true;
+    if (low > 13) bad = true;
+    if (bad) refuse(kJpegBadProgression);
   }
 }
 
@@ -204,9 +273,9 @@ void checkJpegHeader(std::span<const unsigned char> data) {
     switch (marker) {
       case SOF0:
       case SOF1:
+      case SOF9: readFrame(in, frame, false); break;
       case SOF2:
-      case SOF9:
-      case SOF10: readFrame(in, frame); break;
+      case SOF10: readFrame(in, frame, true); break;
       case SOS: readScanHeader(in, frame, quantDefined); return;
       case EOI: refuse(frame.seen ? kJpegSofNoSos : kJpegNoImage);
       case SOI: refuse(kJpegSoiDuplicate);
