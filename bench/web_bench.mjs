@@ -22,8 +22,15 @@ function median(values) {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
-const kColumn = 40;
-const verdict = (ratio, goal) => `(goal: at most ${goal.toFixed(2)} x) ${ratio <= goal ? 'met' : 'MISSED'}`;
+// One line of figures: what, how much, and what that is against its reference.
+function line(what, amount, unit, comparison = '') {
+  console.log(`  ${what.padEnd(40)} ${amount.toFixed(1).padStart(8)} ${unit}${comparison && `   ${comparison}`}`);
+}
+
+function against(value, reference, name, goal) {
+  const ratio = value / reference;
+  return `${ratio.toFixed(2)} x ${name} (goal: at most ${goal.toFixed(2)} x) ${ratio <= goal ? 'met' : 'MISSED'}`;
+}
 
 // A page in a fresh browser context (nothing cached, no service worker yet), with a probe that
 // notes the time of the first frame in which the page says its board is painted.
@@ -79,8 +86,7 @@ async function startUp(browser, site, bare, runs) {
   console.log(`Navigation to the first painted board (median of ${runs} runs each, nothing cached):`);
   for (const s of subjects) {
     const m = median(s.ms);
-    const ratio = s === subjects[0] ? '' : `   ${(m / reference).toFixed(2)} x the static page ${verdict(m / reference, 1.5)}`;
-    console.log(`  ${s.name.padEnd(kColumn)} ${m.toFixed(1).padStart(8)} ms${ratio}`);
+    line(s.name, m, 'ms', s === subjects[0] ? '' : against(m, reference, 'the static page', 1.5));
   }
 }
 
@@ -89,11 +95,9 @@ async function download(browser, siteWithoutBin) {
   const kb = (files) => files.reduce((sum, f) => sum + f.gzip, 0) / 1024;
   const code = received.filter((f) => /\.(js|wasm)$/.test(new URL(f.url).pathname));
   console.log('Downloaded before the first painted board, without Bin (gzip -6 of each file):');
-  for (const f of received) console.log(`    ${new URL(f.url).pathname.padEnd(kColumn - 2)} ${(f.gzip / 1024).toFixed(1).padStart(8)} KB`);
-  const row = (what, size, budget) =>
-    console.log(`  ${what.padEnd(kColumn)} ${size.toFixed(1).padStart(8)} KB   ${(size / budget).toFixed(2)} x ${budget} KB ${verdict(size / budget, 1)}`);
-  row('script and wasm', kb(code), 150);
-  row('everything', kb(received), 400);
+  for (const f of received) line(`  ${new URL(f.url).pathname}`, f.gzip / 1024, 'KB');
+  line('script and wasm', kb(code), 'KB', against(kb(code), 150, '150 KB', 1));
+  line('everything', kb(received), 'KB', against(kb(received), 400, '400 KB', 1));
 }
 
 // What the service worker fetches to keep, in the background of the first visit.
@@ -101,8 +105,10 @@ async function kept(siteFolder) {
   const worker = await readFile(path.join(siteFolder, 'sw.js'), 'utf8');
   const files = JSON.parse(worker.match(/const kSiteFiles = (\[.*?\]);/s)[1]);
   let gzip = 0;
-  for (const file of files.filter((f) => !f.endsWith('/'))) gzip += gzipSync(await readFile(path.join(siteFolder, file))).length;
-  console.log(`  ${'kept by the service worker'.padEnd(kColumn)} ${(gzip / 1024).toFixed(1).padStart(8)} KB   (${files.length} files, fetched once by the service worker at the first visit)`);
+  for (const file of files.filter((f) => !f.endsWith('/'))) {
+    gzip += gzipSync(await readFile(path.join(siteFolder, file))).length;
+  }
+  line('kept by the service worker', gzip / 1024, 'KB', `(${files.length} files, fetched once at the first visit)`);
 }
 
 // One perfect round and its Go button, watched frame by frame: when the ninth tile went for good
@@ -126,8 +132,10 @@ async function animations(browser, site, runs) {
         const seen = (id) => document.getElementById(id).checkVisibility({ visibilityProperty: true });
         const f = [];
         const record = (time) => {
-          f.push({ time, last: seen(lastTile), praise: seen('Memo1'), dealt: seen('xpButton20'), repaints: window.kelmoraFrames });
-          if (f.length < 2000 && !(f.at(-1).dealt && f.some((x) => x.praise) && !f.at(-1).praise)) requestAnimationFrame(record);
+          const now = { time, last: seen(lastTile), praise: seen('Memo1'), dealt: seen('xpButton20') };
+          f.push({ ...now, repaints: window.kelmoraFrames });
+          const over = now.dealt && !now.praise && f.some((x) => x.praise);
+          if (!over && f.length < 2000) requestAnimationFrame(record);
         };
         requestAnimationFrame(record);
         return f;
@@ -150,11 +158,10 @@ async function animations(browser, site, runs) {
     }
   }
   console.log(`Animations on screen, first to last frame (median of ${runs} rounds):`);
-  const row = (what, ms, nominal, repaints) =>
-    console.log(
-      `  ${what.padEnd(kColumn)} ${median(ms).toFixed(1).padStart(8)} ms   ${(median(ms) / nominal).toFixed(2)} x the nominal ${nominal} ms ` +
-        `${verdict(median(ms) / nominal, 1.1)}   (${median(repaints)} board changes)`,
-    );
+  const row = (what, ms, nominal, repaints) => {
+    const ratio = against(median(ms), nominal, `the nominal ${nominal} ms`, 1.1);
+    line(what, median(ms), 'ms', `${ratio}   (${median(repaints)} board changes)`);
+  };
   row('reveal (51 x 10 ms)', reveal, 510, revealRepaints);
   row('deal-in to the last tile (25 x 50 ms)', dealIn, 1250, dealRepaints);
 }

@@ -9,7 +9,6 @@ export const kHang = 10000;
 
 const tileIds = (first, last) => Array.from({ length: last - first + 1 }, (_, i) => `xpButton${first + i}`);
 export const kAnswerTiles = tileIds(1, 9);
-export const kBorderTiles = tileIds(10, 25);
 export const kBoardTiles = tileIds(1, 25);
 
 export class Game {

@@ -30,10 +30,8 @@ self.addEventListener('install', (event) => {
 self.addEventListener('activate', (event) => {
   event.waitUntil(
     (async () => {
-      const names = await caches.keys();
-      await Promise.all(
-        names.filter((name) => name.startsWith('kelmora-site-') && name !== kSiteCache).map((name) => caches.delete(name)),
-      );
+      const old = (await caches.keys()).filter((name) => name.startsWith('kelmora-site-') && name !== kSiteCache);
+      await Promise.all(old.map((name) => caches.delete(name)));
       // The page of the first visit fetches its next pictures and melodies through here too.
       await self.clients.claim();
     })(),

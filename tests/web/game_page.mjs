@@ -13,7 +13,7 @@ import { serveSite } from '../../tools/serve_site.mjs';
 import { Game, kDesktop } from '../../tools/web_game.mjs';
 import { decodePng } from './png.mjs';
 
-export { kAnswerTiles, kBoardTiles, kBorderTiles } from '../../tools/web_game.mjs';
+export { kAnswerTiles, kBoardTiles } from '../../tools/web_game.mjs';
 
 const kRepo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const kSiteFolder = process.env.KELMORA_WEB_SITE || path.join(kRepo, 'build-web/site');
@@ -79,7 +79,11 @@ export async function watch(game, id) {
     const e = document.getElementById(watched);
     const r = { looks: [], observer: null };
     const record = () => {
-      const look = { time: performance.now(), shown: e.checkVisibility({ visibilityProperty: true }), colour: getComputedStyle(e).color };
+      const look = {
+        time: performance.now(),
+        shown: e.checkVisibility({ visibilityProperty: true }),
+        colour: getComputedStyle(e).color,
+      };
       const last = r.looks.at(-1);
       if (!last || last.shown !== look.shown || last.colour !== look.colour) r.looks.push(look);
     };
@@ -111,8 +115,10 @@ class Recording {
   // sight) for `ms`, longer than any step of a blink; the looks recorded.
   async settle(shown, ms = 500) {
     await this.game.waitFor(
-      (r, wanted, still) =>
-        r.looks.some((look) => !look.shown) && r.looks.at(-1).shown === wanted && performance.now() - r.looks.at(-1).time >= still,
+      (r, wanted, still) => {
+        const last = r.looks.at(-1);
+        return r.looks.some((look) => !look.shown) && last.shown === wanted && performance.now() - last.time >= still;
+      },
       this.handle,
       shown,
       ms,
@@ -163,9 +169,13 @@ let picturePage = null;
 
 async function drawPictures() {
   const files = [kBuiltInPicture];
-  for (const name of await readdir(path.join(kSiteFolder, 'Bin/Image')).catch(() => [])) files.push(`Bin/Image/${name}`);
+  for (const name of await readdir(path.join(kSiteFolder, 'Bin/Image')).catch(() => [])) {
+    files.push(`Bin/Image/${name}`);
+  }
   const encoded = [];
-  for (const file of files) encoded.push({ file, base64: (await readFile(path.join(kSiteFolder, file))).toString('base64') });
+  for (const file of files) {
+    encoded.push({ file, base64: (await readFile(path.join(kSiteFolder, file))).toString('base64') });
+  }
   const page = await (await browser()).newPage();
   await page.evaluate(
     async (all, width, height) => {
@@ -216,7 +226,7 @@ async function picturesNear(screen, box) {
 }
 
 // The inside of a tile, in the client area: the part a hover or focus frame never covers.
-export async function insideOf(game, id) {
+async function insideOf(game, id) {
   const box = await (await game.page.$(`#${id}`)).boundingBox();
   const windowBox = await (await game.page.$('#window')).boundingBox();
   const inset = 8;
@@ -244,12 +254,12 @@ export async function assertShowsPicture(game, box, what) {
 }
 
 // Answers right and checks the tile's green blink and the picture it leaves uncovered; which one.
-export async function answerAndSeeThePicture(game, how = 'click') {
+export async function answerAndSeeThePicture(game) {
   const { quotient, text } = await game.problem();
   const tile = await game.tileWithCaption(quotient);
   const inside = await insideOf(game, tile);
   const watching = await watch(game, tile);
-  await game[how](tile);
+  await game.click(tile);
   const looks = await watching.settle(false);
   assert.ok(looks.some((l) => l.shown && l.colour === kGreen), 'the caption never showed green');
   assert.equal(hides(looks), 3, 'the tile did not blink three times');

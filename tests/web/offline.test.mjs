@@ -65,7 +65,7 @@ describe('offline', () => {
     await answerAndSeeThePicture(game);
   });
 
-  test('Bin files are kept as they are fetched; offline, one never fetched or gone from the server is absent', async (t) => {
+  test('Bin files are kept as fetched; offline, one never fetched or gone from the server is absent', async (t) => {
     const folder = await copyOfSite(t);
     const site = await servedDuringTest(t, folder);
     const game = await openGame(t, site.url);

@@ -58,7 +58,8 @@ describe('playing', () => {
     await game.click('xpButton26');
     await game.waitFor((ids) => {
       const problem = document.getElementById('Panel1').innerText;
-      return / : 3 =/.test(problem) && ids.every((id) => document.getElementById(id).checkVisibility({ visibilityProperty: true }));
+      const dealt = ids.every((id) => document.getElementById(id).checkVisibility({ visibilityProperty: true }));
+      return / : 3 =/.test(problem) && dealt;
     }, kBoardTiles);
     assert.equal(await game.shown('Memo1'), false);
     assert.equal(await game.value('Gauge2'), 0);

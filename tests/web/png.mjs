@@ -30,7 +30,9 @@ export function decodePng(png) {
       height = body.readUInt32BE(4);
       const [depth, colour, , , interlace] = body.subarray(8, 13);
       channels = { 2: 3, 6: 4 }[colour];
-      if (depth !== 8 || !channels || interlace !== 0) throw new Error(`unexpected PNG: depth ${depth}, colour ${colour}`);
+      if (depth !== 8 || !channels || interlace !== 0) {
+        throw new Error(`unexpected PNG: depth ${depth}, colour ${colour}, interlace ${interlace}`);
+      }
     } else if (type === 'IDAT') {
       compressed.push(body);
     }
