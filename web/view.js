@@ -383,6 +383,15 @@ var Module = (function () {
       painters[control.kind](control, f);
       changed = true;
     },
+    // The game made another control active: the focus goes there if it is on show.
+    focus(index) {
+      const control = controls[index];
+      if (control && !control.el.classList.contains('hidden')) {
+        control.el.focus({ preventScroll: true });
+      } else if (client.contains(document.activeElement)) {
+        document.activeElement.blur();
+      }
+    },
     window(line) {
       const f = line.split(kField);
       if (document.title !== f[0]) document.title = f[0];
@@ -427,6 +436,24 @@ var Module = (function () {
     });
     el.addEventListener('blur', () => el.classList.remove('down'));
   }
+
+  // The game learns where the focus went: a tile, the message, or none of its controls.
+  client.addEventListener('focusin', (event) => {
+    const index = controls.findIndex((control) => control && control.el === event.target);
+    post('kelmoraFocus', index);
+  });
+  client.addEventListener('focusout', (event) => {
+    if (!client.contains(event.relatedTarget)) post('kelmoraFocus', -1);
+  });
+
+  // The digit keys, on the main row or the number pad, answer as the game's rule says; a held key
+  // answers once.
+  window.addEventListener('keydown', (event) => {
+    if (errorBox.dialog.open || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (event.key.length !== 1 || event.key < '1' || event.key > '9') return;
+    event.preventDefault();
+    if (!event.repeat) post('kelmoraKey', event.key.charCodeAt(0));
+  });
 
   // The first tap or key lets sound be heard.
   for (const type of ['pointerdown', 'keydown', 'touchend']) {

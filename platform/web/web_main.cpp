@@ -74,4 +74,14 @@ EMSCRIPTEN_KEEPALIVE void kelmoraTick(int timer) {
   dispatch(game->dispatcher, t.OnTimer, t);
 }
 
+// A digit key, '1' to '9', pressed anywhere in the window.
+EMSCRIPTEN_KEEPALIVE void kelmoraKey(int key) {
+  if (game) game->dispatcher.run([key] { game->form.FormKeyPress(&game->form, static_cast<char>(key)); });
+}
+
+// The keyboard focus moved to control `index` of the page, or to none of them (-1).
+EMSCRIPTEN_KEEPALIVE void kelmoraFocus(int index) {
+  if (game) game->view.focused(index);
+}
+
 }  // extern "C"

@@ -13,6 +13,7 @@ namespace {
 EM_JS(void, pageCreate, (int index, int kind, const char* name),
       { Module.view.create(index, String.fromCharCode(kind), UTF8ToString(name)); });
 EM_JS(void, pageLook, (int index, const char* look), { Module.view.look(index, UTF8ToString(look)); });
+EM_JS(void, pageFocus, (int index), { Module.view.focus(index); });
 EM_JS(void, pageWindow, (const char* look), { Module.view.window(UTF8ToString(look)); });
 
 constexpr char kField = '\x1f';
@@ -75,6 +76,11 @@ TControl* WebView::control(int index) {
   return index >= 0 && index < static_cast<int>(entries_.size()) ? entries_[index].control : nullptr;
 }
 
+void WebView::focused(int index) {
+  focused_ = control(index);
+  form_.ActiveControl = focused_;
+}
+
 TMenuItem* WebView::menuItem(int index) {
   return index >= 0 && index < static_cast<int>(menu_.size()) ? menu_[index] : nullptr;
 }
@@ -130,5 +136,14 @@ void WebView::sync() {
     if (now == entry.drawn) continue;
     entry.drawn = std::move(now);
     pageLook(static_cast<int>(i), entry.drawn.c_str());
+  }
+  // A handler that made another control active moves the focus there.
+  if (form_.ActiveControl != focused_) {
+    focused_ = form_.ActiveControl;
+    int index = -1;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].control == focused_) index = static_cast<int>(i);
+    }
+    pageFocus(index);
   }
 }

@@ -17,6 +17,8 @@ class WebView {
 
   // The control the page numbered `index`, or null.
   TControl* control(int index);
+  // The page moved the keyboard focus to control `index` (-1: to none of them).
+  void focused(int index);
   TMenuItem* menuItem(int index);
 
  private:
@@ -33,4 +35,5 @@ class WebView {
   std::vector<Entry> entries_;
   std::vector<TMenuItem*> menu_;
   std::string windowDrawn_;
+  TControl* focused_ = nullptr;  // the form's ActiveControl as the page last showed it
 };
