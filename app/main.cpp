@@ -22,6 +22,8 @@ constexpr const char* kApplicationTitle = "Kelmora 1.0";
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+  // The taskbar groups the window under the installed menu entry, which bears this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(KELMORA_APP_ID));
   // What Qt draws by itself (the menu bar, the error box) takes the controls' default font, so that
   // the window needs one font family only.
   QApplication::setFont(toQFont(TFont{}));

@@ -6,6 +6,7 @@ KELMORA_BUILD_PACKAGES=(
   libsdl2-mixer-dev                      # sounds
   zlib1g-dev                             # the icons' PNG files, drawn at build time
   fonts-liberation2 fonts-dejavu-core    # Arial-compatible and Cyrillic fonts
+  dpkg-dev file                          # the Debian package: its dependencies read off the program
 )
 KELMORA_WEB_PACKAGES=(
   emscripten                             # the game in the browser: em++ compiles the core to WebAssembly
@@ -16,4 +17,5 @@ KELMORA_TEST_PACKAGES=(
   clang libclang-rt-14-dev               # libFuzzer and the sanitizers' runtime
   xvfb xauth xdotool x11-utils imagemagick libx11-dev libxext-dev  # end-to-end tests on a virtual display
   nodejs npm chromium                    # browser tests: puppeteer-core drives headless Chromium
+  lintian desktop-file-utils appstream   # the Debian package, menu entry and metainfo checked
 )
