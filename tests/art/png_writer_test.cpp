@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <ostream>
 #include <random>
 #include <stdexcept>
 
@@ -29,6 +30,9 @@ struct Case {
   int width, height;
   bool withAlpha;
 };
+
+// Names the case in the test's name.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 
 class PngRoundTrip : public ::testing::TestWithParam<Case> {};
 
