@@ -419,6 +419,8 @@ var Module = (function () {
     });
     if (control.kind !== 'x') return;
     // Pressed look while the button is held; Enter and Space click on release, as on the desktop.
+    el.addEventListener('pointerenter', (event) => el.classList.toggle('hover', event.pointerType === 'mouse'));
+    el.addEventListener('pointerleave', () => el.classList.remove('hover'));
     el.addEventListener('pointerdown', () => el.classList.add('down'));
     for (const type of ['pointerup', 'pointerleave', 'pointercancel']) {
       el.addEventListener(type, () => el.classList.remove('down'));
