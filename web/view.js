@@ -349,6 +349,7 @@ var Module = (function () {
 
   const view = {
     scale: 1,
+    density: 1,
     create(index, kind, name) {
       if (kind === 'u') {
         const el = document.createElement('div');
@@ -474,12 +475,20 @@ var Module = (function () {
     const left = Math.round(((width - kWidth * scale) / 2) * density) / density;
     const top = Math.round(((height - kHeight * scale) / 2) * density) / density;
     windowEl.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
-    if (view.scale !== scale) {
+    if (view.scale !== scale || view.density !== density) {
       view.scale = scale;
+      view.density = density;
       for (const control of controls) if (control && control.kind === 'i') paintPicture(control);
     }
   }
   window.addEventListener('resize', place);
+  // A window moved to a screen of another density stays sharp.
+  (function watchDensity() {
+    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+      place();
+      watchDensity();
+    }, { once: true });
+  })();
   place();
 
   // --- Start-up --------------------------------------------------------------------------------
