@@ -1,5 +1,6 @@
 # The benchmarks of the real window on a private Xvfb: start-up and memory against a minimal Qt
-# Widgets program of the same shape, idle CPU time, and the animations' timing on screen.
+# Widgets program of the same shape, start-up over huge files, idle CPU time, and the animations' timing
+# on screen.
 # Included from bench/CMakeLists.txt.
 find_package(Qt6 REQUIRED COMPONENTS Widgets Gui)
 include(${PROJECT_SOURCE_DIR}/tests/e2e/play_display.cmake)
@@ -16,3 +17,5 @@ add_executable(idle_bench ${CMAKE_CURRENT_LIST_DIR}/idle_bench.cpp)
 target_link_libraries(idle_bench PRIVATE startup_launch)
 add_executable(animation_bench ${CMAKE_CURRENT_LIST_DIR}/animation_bench.cpp)
 target_link_libraries(animation_bench PRIVATE startup_launch Qt6::Gui)
+add_executable(huge_files_bench ${CMAKE_CURRENT_LIST_DIR}/huge_files_bench.cpp)
+target_link_libraries(huge_files_bench PRIVATE startup_launch)

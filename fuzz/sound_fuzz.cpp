@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static SdlSoundDevice device;
   try {
     // Opening also stops and frees the sound the previous input left playing.
-    device.openFrom(SDL_RWFromConstMem(data, static_cast<int>(size)));
+    device.openFrom(SDL_RWFromConstMem(data, static_cast<int>(size)), "fuzz input");
     device.play();
   } catch (const EMCIDeviceError&) {
     // Rejected with SDL's reason: the game reports it and goes on.

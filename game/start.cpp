@@ -2,7 +2,6 @@
 #include <exception>
 
 #include "board/form.h"
-#include "platform/errors.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
   std::exception_ptr pictureError;
   try {
     ChooseStartupPicture();
-  } catch (const EPlatformError&) {
+  } catch (const std::exception&) {  // a platform error, or the memory for a picture
     pictureError = std::current_exception();
   }
 

@@ -1,5 +1,5 @@
 // Runs one event at a time: the handler, then every observer (view sync, clock), then the error
-// box if the handler stopped on a platform error.
+// box if the handler stopped on a platform error or on any other std::exception (out of memory).
 #pragma once
 
 #include <functional>

@@ -1,9 +1,9 @@
-// JPEG pictures: libjpeg decodes at a DCT scale near the size shown, and its scanlines stream in
-// small batches through a resampler, so the whole decoded picture is never held.
+// JPEG pictures: libjpeg reads the file a buffer at a time and decodes at a DCT scale near the size
+// shown, and its scanlines stream in small batches through a resampler, so neither the whole file
+// nor the whole decoded picture is ever held.
 #include "platform/jpeg_loader.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include <vector>
 
 // libjpeg's headers need FILE and size_t (<cstdio>) declared before them.
+#include <jerror.h>
 #include <jpeglib.h>
 
 #include "platform/errors.h"
@@ -26,7 +27,7 @@ constexpr int kScaleDenom = 8;
 constexpr int kMaxScaleNum = 16;
 constexpr JDIMENSION kBatchRows = 16;  // scanlines asked of the decoder at a time
 constexpr int kRgb = 3;
-constexpr std::size_t kReadChunk = 1 << 16;  // the first read buffer when the size is unknown
+constexpr std::size_t kReadChunk = 1 << 16;  // bytes read from a file at a time
 
 long long scaledSize(int size, int scaleNum) {
   return (static_cast<long long>(size) * scaleNum + kScaleDenom - 1) / kScaleDenom;
@@ -252,42 +253,81 @@ struct OpenFile {
   const int fd;
 };
 
-std::vector<unsigned char> readWholeFile(const std::string& path) {
-  const OpenFile file(path);
-  if (file.fd < 0) throwFileError("Cannot open", path, errno);
-  struct stat status {};
-  std::vector<unsigned char> bytes(::fstat(file.fd, &status) == 0 && status.st_size > 0
-                                       ? static_cast<std::size_t>(status.st_size) + 1
-                                       : kReadChunk);
-  std::size_t size = 0;
-  for (;;) {
-    if (size == bytes.size()) bytes.resize(size * 2);
-    const ssize_t got = ::read(file.fd, bytes.data() + size, bytes.size() - size);
-    if (got == 0) break;
+// The decoder's input read from an open file a buffer at a time, so that memory never depends on
+// the file's size and a file that is not a JPEG is refused at its first bytes. Ends as libjpeg's
+// own sources do: an empty file is an error, a file cut short ends in a made-up end marker.
+class FileSource {
+ public:
+  explicit FileSource(int fd) : fd_(fd), buffer_(kReadChunk) {
+    manager_.init_source = [](j_decompress_ptr) {};
+    manager_.fill_input_buffer = fill;
+    manager_.skip_input_data = skip;
+    manager_.resync_to_restart = jpeg_resync_to_restart;
+    manager_.term_source = [](j_decompress_ptr) {};
+  }
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+
+  void attach(jpeg_decompress_struct& info) {
+    self(&info) = this;
+    info.src = &manager_;
+  }
+  int readError() const { return readError_; }
+
+ private:
+  // libjpeg hands the callbacks the decompressor only: this source stands in its client data.
+  static FileSource*& self(j_decompress_ptr info) {
+    return reinterpret_cast<FileSource*&>(info->client_data);
+  }
+
+  static boolean fill(j_decompress_ptr info) {
+    FileSource& source = *self(info);
+    ssize_t got;
+    do {
+      got = ::read(source.fd_, source.buffer_.data(), source.buffer_.size());
+    } while (got < 0 && errno == EINTR);
     if (got < 0) {
-      if (errno == EINTR) continue;
-      throwFileError("Cannot read", path, errno);
+      source.readError_ = errno;
+      ERREXIT(info, JERR_FILE_READ);
     }
-    size += static_cast<std::size_t>(got);
+    if (got == 0) {
+      if (!source.started_) ERREXIT(info, JERR_INPUT_EMPTY);
+      WARNMS(info, JWRN_JPEG_EOF);
+      source.buffer_[0] = 0xFF;
+      source.buffer_[1] = JPEG_EOI;
+      got = 2;
+    }
+    source.started_ = true;
+    source.manager_.next_input_byte = source.buffer_.data();
+    source.manager_.bytes_in_buffer = static_cast<std::size_t>(got);
+    return TRUE;
   }
-  bytes.resize(size);
-  return bytes;
-}
 
-}  // namespace
-
-int chooseScaleNum(int srcWidth, int srcHeight, int dstWidth, int dstHeight) {
-  for (int num = 1; num < kMaxScaleNum; ++num) {
-    if (scaledSize(srcWidth, num) >= dstWidth && scaledSize(srcHeight, num) >= dstHeight) return num;
+  static void skip(j_decompress_ptr info, long count) {
+    jpeg_source_mgr& manager = self(info)->manager_;
+    if (count <= 0) return;
+    while (static_cast<std::size_t>(count) > manager.bytes_in_buffer) {
+      count -= static_cast<long>(manager.bytes_in_buffer);
+      fill(info);
+    }
+    manager.next_input_byte += count;
+    manager.bytes_in_buffer -= static_cast<std::size_t>(count);
   }
-  return kMaxScaleNum;
-}
 
-BitmapPtr decodeJpeg(std::span<const unsigned char> data, int width, int height) {
+  jpeg_source_mgr manager_{};
+  int fd_;
+  std::vector<JOCTET> buffer_;
+  bool started_ = false;
+  int readError_ = 0;
+};
+
+// Decodes from the source that attachSource(info) sets, into exactly width x height pixels.
+template <class AttachSource>
+BitmapPtr decode(const AttachSource& attachSource, int width, int height) {
   Decompressor decoder;
   jpeg_decompress_struct& info = decoder.info;
   decoder.run([&] {
-    jpeg_mem_src(&info, data.data(), data.size());
+    attachSource(info);
     jpeg_read_header(&info, TRUE);
     info.out_color_space = decodesAsCmyk(info) ? JCS_CMYK : JCS_RGB;
     info.scale_num = chooseScaleNum(static_cast<int>(info.image_width), static_cast<int>(info.image_height),
@@ -319,7 +359,28 @@ BitmapPtr decodeJpeg(std::span<const unsigned char> data, int width, int height)
   return resampler.picture();
 }
 
+}  // namespace
+
+int chooseScaleNum(int srcWidth, int srcHeight, int dstWidth, int dstHeight) {
+  for (int num = 1; num < kMaxScaleNum; ++num) {
+    if (scaledSize(srcWidth, num) >= dstWidth && scaledSize(srcHeight, num) >= dstHeight) return num;
+  }
+  return kMaxScaleNum;
+}
+
+BitmapPtr decodeJpeg(std::span<const unsigned char> data, int width, int height) {
+  return decode([&](jpeg_decompress_struct& info) { jpeg_mem_src(&info, data.data(), data.size()); }, width,
+                height);
+}
+
 BitmapPtr JpegPictureLoader::loadFile(const std::string& path, int width, int height) {
-  const std::vector<unsigned char> bytes = readWholeFile(path);
-  return decodeJpeg(bytes, width, height);
+  const OpenFile file(path);
+  if (file.fd < 0) throwFileError("Cannot open", path, errno);
+  FileSource source(file.fd);
+  try {
+    return decode([&](jpeg_decompress_struct& info) { source.attach(info); }, width, height);
+  } catch (const EJPEG&) {
+    if (source.readError() != 0) throwFileError("Cannot read", path, source.readError());
+    throw;
+  }
 }

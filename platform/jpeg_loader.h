@@ -21,7 +21,8 @@ int chooseScaleNum(int srcWidth, int srcHeight, int dstWidth, int dstHeight);
 // decoder's own error number.
 BitmapPtr decodeJpeg(std::span<const unsigned char> data, int width, int height);
 
-// Reads the whole file, then decodes it as above; EPlatformError when the file cannot be read.
+// Decodes a file as above, reading it as the decoder goes: memory does not depend on the file's
+// size. EPlatformError when the file cannot be opened or read.
 class JpegPictureLoader : public PictureLoader {
  public:
   BitmapPtr loadFile(const std::string& path, int width, int height) override;

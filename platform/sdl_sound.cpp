@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/errors.h"
 
@@ -15,6 +16,9 @@ constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kChunkSize = 1024;  // samples per mixing pass
 constexpr int kChannel = 0;       // every sound plays here, so a new one cuts the old
+// SDL_mixer decodes a whole sound into memory before it plays: a file larger than any melody needs
+// (an hour of CD sound is 600 MiB) is refused rather than stall the game or exhaust its memory.
+constexpr Sint64 kMaxFileMiB = 64;
 
 // SDL2_mixer and SDL, loaded when the first sound is opened rather than at start-up: with the
 // codec libraries they bring they are some forty libraries and a few MiB the window does not
@@ -27,6 +31,7 @@ struct Mixer {
   decltype(&SDL_SetHintWithPriority) SetHintWithPriority;
   decltype(&SDL_RWFromFile) RWFromFile;
   decltype(&SDL_RWclose) RWclose;
+  decltype(&SDL_RWsize) RWsize;
   decltype(&Mix_OpenAudio) OpenAudio;
   decltype(&Mix_CloseAudio) CloseAudio;
   decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
@@ -56,6 +61,7 @@ Mixer loadMixer() {
   resolve(library, "SDL_SetHintWithPriority", m.SetHintWithPriority);
   resolve(library, "SDL_RWFromFile", m.RWFromFile);
   resolve(library, "SDL_RWclose", m.RWclose);
+  resolve(library, "SDL_RWsize", m.RWsize);
   resolve(library, "Mix_OpenAudio", m.OpenAudio);
   resolve(library, "Mix_CloseAudio", m.CloseAudio);
   resolve(library, "Mix_LoadWAV_RW", m.LoadWAV_RW);
@@ -119,13 +125,17 @@ void SdlSoundDevice::close() {
   chunk_ = nullptr;
 }
 
-void SdlSoundDevice::open(const std::string& path) { openFrom(mixer().RWFromFile(path.c_str(), "rb")); }
+void SdlSoundDevice::open(const std::string& path) { openFrom(mixer().RWFromFile(path.c_str(), "rb"), path); }
 
-void SdlSoundDevice::openFrom(SDL_RWops* source) {
+void SdlSoundDevice::openFrom(SDL_RWops* source, const std::string& name) {
   // Closed here whatever happens: SDL_mixer leaves some sources open when it rejects them.
   const std::unique_ptr<SDL_RWops, SourceCloser> owned(source);
   close();
   if (!owned) throw EMCIDeviceError(sdlError());
+  if (mixer().RWsize(owned.get()) > kMaxFileMiB << 20) {
+    throw EMCIDeviceError("Cannot play file \"" + name + "\". It is larger than " +
+                          std::to_string(kMaxFileMiB) + " MiB.");
+  }
   startAudio();
   mixer().ClearError();
   chunk_ = mixer().LoadWAV_RW(owned.get(), 0);

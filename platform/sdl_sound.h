@@ -22,8 +22,9 @@ class SdlSoundDevice : public SoundDevice {
 
   // What open() does once the file is opened, for any SDL source (which it takes and closes):
   // stops and frees the earlier sound, then decodes this one, or throws EMCIDeviceError with SDL's
-  // reason. A null source stands for one that failed to open, with SDL's error still set.
-  void openFrom(SDL_RWops* source);
+  // reason, or with its own when the source is larger than any melody needs. A null source stands
+  // for one that failed to open, with SDL's error still set. The name is the file's, for messages.
+  void openFrom(SDL_RWops* source, const std::string& name);
 
  private:
   void close();

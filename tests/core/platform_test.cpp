@@ -1,6 +1,9 @@
 // The platform layer's own rules: the dispatcher's error handling, timer reconciliation, the gauge,
 // file names.
+#include <exception>
 #include <initializer_list>
+#include <new>
+#include <stdexcept>
 
 #include "game_fixture.h"
 #include "platform/errors.h"
@@ -22,6 +25,27 @@ TEST(Dispatcher, APlatformErrorStopsTheHandlerKeepsItsChangesAndIsShownOnce) {
   ASSERT_EQ(box.shown.size(), 1u);
   EXPECT_EQ(box.shown[0].title, "Kelmora 1.0");
   EXPECT_EQ(box.shown[0].message, "Unknown error code");
+}
+
+// No memory for a picture, or any other failure of a library, must not end the program.
+TEST(Dispatcher, AnyOtherExceptionIsShownAsAPlatformErrorIs) {
+  const struct {
+    std::exception_ptr error;
+    const char* message;
+  } cases[] = {
+      {std::make_exception_ptr(std::bad_alloc()), "Out of memory"},
+      {std::make_exception_ptr(std::length_error("vector::_M_default_append")), "vector::_M_default_append"},
+  };
+  for (const auto& c : cases) {
+    RecordingErrorBox box;
+    Dispatcher d(box);
+    int observed = 0;
+    d.afterEach([&] { ++observed; });
+    d.run([&] { std::rethrow_exception(c.error); });
+    EXPECT_EQ(observed, 1) << c.message;
+    ASSERT_EQ(box.shown.size(), 1u) << c.message;
+    EXPECT_EQ(box.shown[0].message, c.message);
+  }
 }
 
 TEST(Clock, EnablingARunningTimerKeepsItsRhythmAndANewIntervalRestartsIt) {

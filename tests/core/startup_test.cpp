@@ -1,8 +1,12 @@
 // Start-up: the state after FormCreate, the first problem, and a first picture that fails.
 #include <algorithm>
+#include <exception>
+#include <new>
 #include <set>
+#include <stdexcept>
 
 #include "game_fixture.h"
+#include "platform/errors.h"
 #include "platform/random.h"
 
 TEST(StartUp, LeavesTheFirstRoundOfDivisionByTwoReady) {
@@ -67,19 +71,32 @@ TEST(StartUp, WithoutBinFolderStartsSilentlyOnTheBuiltInPicture) {
   EXPECT_EQ(g.form.Step, 1);
 }
 
+// Whatever the loader throws, a bad JPEG or no memory for it, is shown as the loader's error.
 TEST(StartUp, AnUnreadableFirstPictureIsReportedAndTheRoundIsDealtAllTheSame) {
-  Game g;
-  g.random.draws = {3};
-  g.pictures.broken = {"Bin/Image/3.jpg"};
-  g.start();
-  ASSERT_EQ(g.errorBox.shown.size(), 1u);
-  EXPECT_EQ(g.errorBox.shown[0].title, "Kelmora 1.0");
-  EXPECT_EQ(g.errorBox.shown[0].message, "JPEG error #53");
-  EXPECT_EQ(g.form.Level, 1);
-  EXPECT_EQ(g.form.Step, 1);
-  EXPECT_EQ(g.form.UsedPictures[0], 3);
-  EXPECT_NE(g.form.Panel[1].Caption, "4 : 2 =");
-  // The round can be played.
-  g.answerRight();
-  EXPECT_EQ(g.form.RightCount, 1);
+  const struct {
+    std::exception_ptr error;
+    const char* message;
+  } cases[] = {
+      {std::make_exception_ptr(EJPEG("JPEG error #53")), "JPEG error #53"},
+      {std::make_exception_ptr(std::bad_alloc()), "Out of memory"},
+      {std::make_exception_ptr(std::runtime_error("Input/output error")), "Input/output error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Game g;
+    g.random.draws = {3};
+    g.pictures.failing["Bin/Image/3.jpg"] = c.error;
+    g.start();
+    ASSERT_EQ(g.errorBox.shown.size(), 1u);
+    EXPECT_EQ(g.errorBox.shown[0].title, "Kelmora 1.0");
+    EXPECT_EQ(g.errorBox.shown[0].message, c.message);
+    EXPECT_FALSE(g.form.Image1.Picture) << "the built-in picture stays";
+    EXPECT_EQ(g.form.Level, 1);
+    EXPECT_EQ(g.form.Step, 1);
+    EXPECT_EQ(g.form.UsedPictures[0], 3);
+    EXPECT_NE(g.form.Panel[1].Caption, "4 : 2 =");
+    // The round can be played.
+    g.answerRight();
+    EXPECT_EQ(g.form.RightCount, 1);
+  }
 }

@@ -234,3 +234,8 @@ void ProgramWindow::pressKey(const std::string& keysym) const { commandOutput("x
 int ProgramWindow::windowsOnShow() const {
   return std::stoi(commandOutput("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " | wc -l"));
 }
+
+bool ProgramWindow::onShow() const {
+  return commandOutput("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " | grep -cx " +
+                       std::to_string(id_)) != "0";
+}

@@ -113,6 +113,8 @@ class ProgramWindow {
   void pressKey(const std::string& keysym) const;
   // How many windows of this program are on show (an error box would be a second one).
   int windowsOnShow() const;
+  // Whether this window is still one of them.
+  bool onShow() const;
 
  private:
   VirtualScreen& screen_;

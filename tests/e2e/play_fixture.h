@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "assets/builtin_art.h"
+#include "platform/errors.h"
 #include "platform/jpeg_loader.h"
 #include "tests/e2e/play_display.h"
 #include "tests/e2e/play_layout.h"
@@ -37,13 +38,18 @@ struct Picture {
   BitmapPtr bitmap;
 };
 
+// The pictures the board can lie on in a folder: the built-in one and every Bin picture the game
+// can show.
 inline std::vector<Picture> picturesIn(const std::filesystem::path& folder) {
   std::vector<Picture> all = {{"the built-in picture", firstPicture()}};
   JpegPictureLoader loader;
   for (int n = 0; n <= 26; ++n) {
     const std::string name = "Bin/Image/" + std::to_string(n) + ".jpg";
-    if (std::filesystem::is_regular_file(folder / name)) {
+    if (!std::filesystem::is_regular_file(folder / name)) continue;
+    try {
       all.push_back({name, loader.loadFile(folder / name, layout::kPicture.width, layout::kPicture.height)});
+    } catch (const EPlatformError&) {
+      // refused with an error box: never under the board
     }
   }
   return all;
@@ -76,10 +82,19 @@ class PlayFixture : public ::testing::Test {
 
   // Starts the program in the folder and waits until its window shows the problem panel.
   void start(const std::string& program, const std::filesystem::path& folder) {
-    VirtualScreen& display = screen();  // up before the game, which finds it through DISPLAY
+    launch(program, folder);
+    ASSERT_NO_FATAL_FAILURE(awaitWindow());
+  }
+
+  void launch(const std::string& program, const std::filesystem::path& folder) {
+    screen();  // up before the game, which finds it through DISPLAY
     pictures_ = picturesIn(folder);
     game_ = std::make_unique<Process>(program, folder);
-    window_ = std::make_unique<ProgramWindow>(display, game_->pid(), kHang);
+  }
+
+  // Waits for the program's first window on show and for its problem panel to be painted.
+  void awaitWindow() {
+    window_ = std::make_unique<ProgramWindow>(screen(), game_->pid(), kHang);
     ASSERT_NE(window_->id(), 0u) << "no window came; the game said: " << game_->log();
     menuHeight_ = window_->height() - layout::kClientHeight;
     ASSERT_GT(menuHeight_, 0) << "no menu bar above the client area";

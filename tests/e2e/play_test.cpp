@@ -136,6 +136,39 @@ TEST_F(Play, ClosingTheWindowWhileATileBlinksEndsTheGameWithStatusZero) {
   EXPECT_EQ(close(), 0) << game_->log();
 }
 
+// A video renamed by mistake, a broken copy: every picture of the regular rounds a file of 8 GiB
+// that is not a JPEG (sparse, so it takes no disk). It must be refused at its first bytes.
+TEST_F(Play, HugeFilesThatAreNoPicturesAreReportedAndTheFirstRoundIsDealtOverTheBuiltInPicture) {
+  const std::filesystem::path folder = emptyFolder();
+  std::filesystem::create_directories(folder / "Bin/Image");
+  for (int n = 0; n <= 24; ++n) {
+    const auto file = folder / ("Bin/Image/" + std::to_string(n) + ".jpg");
+    std::ofstream{file};
+    std::filesystem::resize_file(file, std::uintmax_t{8} << 30);
+  }
+  launch(KELMORA_GAME, folder);
+  const ProgramWindow box(screen(), game_->pid(), kHang);
+  ASSERT_NE(box.id(), 0u) << "no window came; the game said: " << game_->log();
+  EXPECT_EQ(box.title(), "Kelmora 1.0") << "the error box is titled with the application title";
+  EXPECT_LT(box.height(), layout::kClientHeight) << "the first window is the game's, not an error box";
+  ASSERT_TRUE(waitFor(
+      [&] {
+        const Shot shot = box.grab(0, 0, box.width(), box.height());
+        return std::ranges::count(shot.rgb, 0u) < static_cast<long>(shot.rgb.size()) / 2;
+      },
+      kHang))
+      << "the box was never painted";
+  box.takeFocus();
+  box.pressKey("Return");
+  ASSERT_TRUE(waitFor([&] { return !box.onShow(); }, kHang)) << "OK did not close the box";
+  ASSERT_NO_FATAL_FAILURE(awaitWindow());
+  EXPECT_EQ(window_->windowsOnShow(), 1) << "a second message box came up";
+  const int picture = findTheAnswer();
+  ASSERT_GE(picture, 0);
+  EXPECT_EQ(pictures_[picture].name, "the built-in picture");
+  EXPECT_EQ(close(), 0);
+}
+
 bool mapsLibrary(pid_t pid, const std::string& library) {
   std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
   const std::string all((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());

@@ -100,3 +100,12 @@ std::vector<unsigned char> brokenHeaderWav() {
   wav[kChannels] = 0;
   return wav;
 }
+
+std::vector<unsigned char> wavClaimingGigabytes() {
+  std::vector<unsigned char> wav = silentWav(0.1, 1, 8000, 8);
+  // The RIFF size follows "RIFF"; the data size follows "data", after a format chunk of 16 bytes.
+  constexpr std::size_t kRiffSize = 4, kDataSize = 40;
+  for (std::size_t at : {kRiffSize, kDataSize})
+    std::fill_n(wav.begin() + static_cast<std::ptrdiff_t>(at), 4, 0xF0);
+  return wav;
+}

@@ -27,6 +27,9 @@ std::vector<unsigned char> silentWav(double seconds, int channels, int sampleRat
 // A RIFF WAVE file whose format chunk describes no sound (no channels, an unknown encoding).
 std::vector<unsigned char> brokenHeaderWav();
 
+// A short silent WAVE file whose RIFF and data sizes claim some 4 GiB.
+std::vector<unsigned char> wavClaimingGigabytes();
+
 // Bytes as they go to TempDirectory::write.
 inline std::string_view asText(const std::vector<unsigned char>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};

@@ -66,7 +66,7 @@ enum class Media { Picture, Sound };
 enum class Outcome {
   Ignored,   // nothing happens: the picture stays, the earlier sound plays on
   Rejected,  // the error reaches the caller; the picture stays, the earlier sound is cut
-  Shown,     // a new picture replaces the old one
+  Shown,     // a new picture replaces the old one; a new sound cuts the earlier one and plays
 };
 
 struct BadInput {
@@ -82,7 +82,7 @@ struct BadInput {
 
 // A failing row names itself in words, not as the bytes of the struct.
 void PrintTo(const BadInput& row, std::ostream* os) {
-  static constexpr const char* kOutcomes[] = {"ignored", "rejected", "shown"};
+  static constexpr const char* kOutcomes[] = {"ignored", "rejected", "shown or played"};
   *os << row.name << " (" << (row.media == Media::Picture ? "picture" : "sound") << ", "
       << kOutcomes[static_cast<int>(row.outcome)] << ")";
 }
@@ -104,6 +104,14 @@ std::function<void(const TempDirectory&)> layUnreadable(const char* path) {
   return [path](const TempDirectory& dir) {
     layBytes(dir, path, encodeJpeg(quadrantImage(32, 32)));
     ::chmod(path, 0);
+  };
+}
+
+// A file of 8 GiB that takes no disk: a video renamed by mistake, a broken copy.
+std::function<void(const TempDirectory&)> layHuge(const char* path) {
+  return [path](const TempDirectory& dir) {
+    dir.write(path, "");
+    std::filesystem::resize_file(path, std::uintmax_t{8} << 30);
   };
 }
 
@@ -149,6 +157,13 @@ std::vector<BadInput> badInputs() {
        [](const Bitmap& b) {
          return near(b, 0, 0, {128, 128, 128}) && near(b, 319, 319, {128, 128, 128});
        }},
+      // Refused at its first bytes, without reading the rest.
+      {"SparsePictureOf8GiB", Media::Picture, layHuge(kPicture), Outcome::Rejected, &typeid(EJPEG),
+       jpegError(JERR_NO_SOI)},
+      {"SparseSoundOf8GiB", Media::Sound, layHuge(kSoundFile), Outcome::Rejected, &typeid(EMCIDeviceError),
+       "Cannot play file \"Bin/Melody/03.wav\". It is larger than 64 MiB."},
+      // SDL reads what the file holds and plays it: the claim neither stalls nor fails the game.
+      {"WavClaimingGigabytes", Media::Sound, layFile(kSoundFile, wavClaimingGigabytes()), Outcome::Shown},
       {"PictureNamedInCapitals", Media::Picture,
        layFile("BIN/IMAGE/7.JPG", encodeJpeg(quadrantImage(32, 32))), Outcome::Shown, nullptr, "",
        [](const Bitmap& b) {
@@ -231,7 +246,7 @@ TEST_P(BadMediaFile, IsSkippedRefusedOrShownAsTheGameExpects) {
   } else {
     const bool ignored = row.outcome == Outcome::Ignored;
     EXPECT_EQ(form.MediaPlayer1.FileName, ignored ? kEarlierSound : kSound);
-    EXPECT_EQ(soundPlaying(), ignored);
+    EXPECT_EQ(soundPlaying(), row.outcome != Outcome::Rejected);
     EXPECT_EQ(form.Image1.Picture, onShow);
   }
 }

@@ -158,6 +158,26 @@ TEST(DecodeJpeg, RejectsWhatTheDecoderRejectsWithItsOwnErrorNumber) {
   }
 }
 
+// The file is read a buffer at a time: a picture of many buffers, with two marker segments to skip
+// (the second crosses from the first buffer into the next), decodes from disk as from memory.
+TEST(JpegPictureLoader, ReadsAFileOfManyBuffersAsTheSameBytesInMemory) {
+  TempDirectory dir;
+  std::vector<unsigned char> jpeg = encodeJpeg(paintedImage(900, 700, [](int x, int y) {
+    const auto v = static_cast<std::uint8_t>((x * 7919 + y * 104729) * 2654435761u >> 24);
+    return Rgb{v, static_cast<std::uint8_t>(v ^ x), static_cast<std::uint8_t>(v ^ y)};
+  }));
+  constexpr std::size_t kSegment = 65000;  // an APP1 segment's length field, itself included
+  std::vector<unsigned char> app1 = {0xFF, 0xE1, kSegment >> 8, kSegment & 0xFF};
+  app1.resize(2 + kSegment, 'x');
+  for (int twice = 0; twice < 2; ++twice) jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
+  ASSERT_GT(jpeg.size(), 3u << 16);
+  dir.write("big.jpg", asText(jpeg));
+
+  const BitmapPtr fromFile = JpegPictureLoader().loadFile("big.jpg", 320, 320);
+  const BitmapPtr fromMemory = decodeJpeg(jpeg, 320, 320);
+  EXPECT_EQ(fromFile->Rgb, fromMemory->Rgb);
+}
+
 TEST(JpegPictureLoader, NamesTheFileAndTheReasonWhenItCannotReadIt) {
   TempDirectory dir;
   std::filesystem::create_directory("folder.jpg");
