@@ -185,8 +185,12 @@ TEST_F(Play, AfterItsFirstSoundTheGameStillEndsOnSigtermAndSigint) {
   for (int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(strsignal(signal));
     ASSERT_NO_FATAL_FAILURE(start(folder));
-    ASSERT_GE(findTheAnswer(), 0);
-    ASSERT_TRUE(mapsLibrary(game_->pid(), "libSDL2_mixer")) << "no sound was played";
+    // The answer tiles in turn until one is right: only the right answer's sound is in Bin, and
+    // the sound library is loaded when it first plays.
+    const auto played = [&] { return mapsLibrary(game_->pid(), "libSDL2_mixer"); };
+    for (int tile = 1; tile <= 9 && !waitFor(played, milliseconds(1000)); ++tile)
+      click(layout::kAnswerTiles[tile]);
+    ASSERT_TRUE(waitFor(played, kHang)) << "no sound was played";
     const auto sent = std::chrono::steady_clock::now();
     ::kill(game_->pid(), signal);
     EXPECT_EQ(game_->awaitExit(kHang), -1) << "the game did not end by the signal";
