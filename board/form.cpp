@@ -139,6 +139,8 @@ TForm1::TForm1(FormServices services) : MediaPlayer1(services.sound), services_(
   place(Label7, "Label7", 360, 220, 6, 13);
   Label7.Caption = "0";
   Label7.Font = Label6.Font;
+  Gauge1.Hint = Label6.Hint = kRussianTexts.wrongAnswers;
+  Gauge2.Hint = Label7.Hint = kRussianTexts.rightAnswers;
 
   place(Bevel1, "Bevel1", 29, 67, 321, 322);
 

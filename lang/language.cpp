@@ -12,6 +12,8 @@ void setTexts(TForm1& form, const LanguageTexts& t) {
   form.Label5.Caption = t.label5;
   form.xpButton[kGoButton].Caption = t.goButton;
   form.Panel[10].Caption = t.finalPanel;
+  form.Gauge1.Hint = form.Label6.Hint = t.wrongAnswers;
+  form.Gauge2.Hint = form.Label7.Hint = t.rightAnswers;
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ struct LanguageTexts {
   const char* praiseLevelLine2;  // followed by the next divisor
   const char* praiseFinalLine2;  // after division by 9: the final comes next
   const char* victory;
+  // What the two gauges and their counters count, for screen readers.
+  const char* wrongAnswers;
+  const char* rightAnswers;
 };
 
 inline constexpr const char* kCreditRussian = "Kelmora © 2026, авторы";
@@ -39,6 +42,8 @@ inline constexpr LanguageTexts kRussianTexts = {
     "  Переходим к делению на ",
     "  Переходим к финалу",
     "Победа!",
+    "Неправильные ответы",
+    "Правильные ответы",
 };
 
 inline constexpr LanguageTexts kUkrainianTexts = {
@@ -56,6 +61,8 @@ inline constexpr LanguageTexts kUkrainianTexts = {
     "  Переходимо до ділення на ",
     "  Переходимо до фіналу",
     "Перемога!",
+    "Неправильні відповіді",
+    "Правильні відповіді",
 };
 
 inline constexpr LanguageTexts kEnglishTexts = {
@@ -73,4 +80,6 @@ inline constexpr LanguageTexts kEnglishTexts = {
     "  Lets take to division on ",
     "  Lets take to the final",
     "Victory!",
+    "Wrong answers",
+    "Right answers",
 };

@@ -38,6 +38,7 @@ class TControl : public TObject {
   int Width = 0;
   int Height = 0;
   bool Visible = true;
+  std::string Hint;  // what the control stands for, in words; screen readers read it out
   TCursor Cursor = TCursor::crDefault;
   TNotifyEvent OnClick;
   TNotifyEvent OnMouseMove;

@@ -3,7 +3,7 @@
 
 #include <QMouseEvent>
 #include <algorithm>
-
+#include <utility>
 
 ControlWidget::ControlWidget(TControl& control, Dispatcher& dispatcher, QWidget* parent)
     : QWidget(parent), control_(control), dispatcher_(dispatcher) {
@@ -31,6 +31,27 @@ void ControlWidget::sync() {
     } else {
       unsetCursor();
     }
+  }
+  announce();
+}
+
+void ControlWidget::announce() {
+  const Spoken before = std::exchange(spoken_, spoken());
+  const auto send = [this](QAccessible::Event type) {
+    QAccessibleEvent event(this, type);
+    QAccessible::updateAccessibility(&event);
+  };
+  if (spoken_.name != before.name) send(QAccessible::NameChanged);
+  if (spoken_.description != before.description) send(QAccessible::DescriptionChanged);
+  if (spoken_.readOut != before.readOut) {
+    QAccessible::State changed;
+    changed.invisible = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (spoken_.value != before.value) {
+    QAccessibleValueChangeEvent event(this, spoken_.value);
+    QAccessible::updateAccessibility(&event);
   }
 }
 

@@ -1,11 +1,23 @@
 // The base of every control's widget: it follows one control's data and sends its events to the dispatcher.
 #pragma once
 
+#include <QAccessible>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include "platform/controls.h"
 #include "platform/dispatcher.h"
+
+// What a screen reader is told about a control.
+struct Spoken {
+  QAccessible::Role role = QAccessible::Graphic;
+  QString name;
+  QString description;
+  bool readOut = false;                     // drawn-only decoration and blank tiles are not read out
+  int value = 0, minimum = 0, maximum = 0;  // a progress bar's
+  bool operator==(const Spoken&) const = default;
+};
 
 class ControlWidget : public QWidget {
  public:
@@ -15,6 +27,11 @@ class ControlWidget : public QWidget {
   virtual void sync();
 
   TControl& control() const { return control_; }
+
+  // What a screen reader is told; by default the control is decoration, not read out.
+  virtual Spoken spoken() const { return {}; }
+  // A screen reader's press action: a click, for the controls that take one.
+  virtual void press() {}
 
  protected:
   // Where the control lies in the window; AutoSize labels widen to their caption.
@@ -37,7 +54,11 @@ class ControlWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // Tells screen readers what changed in what they are told.
+  void announce();
+
   TControl& control_;
+  Spoken spoken_;  // as last announced
   Dispatcher& dispatcher_;
   bool clicked_ = false;  // the left button went down on this control
 };

@@ -9,6 +9,7 @@ class GaugeWidget : public ControlWidget {
  public:
   GaugeWidget(TGauge& gauge, Dispatcher& dispatcher, QWidget* parent);
   void sync() override;
+  Spoken spoken() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -17,6 +17,16 @@ void LabelWidget::sync() {
   ControlWidget::sync();
 }
 
+// A text, or a link where a click opens something; the counters say what they count.
+Spoken LabelWidget::spoken() const {
+  return {label_.OnClick ? QAccessible::Link : QAccessible::StaticText,
+          QString::fromStdString(label_.Caption), QString::fromStdString(label_.Hint), true};
+}
+
+void LabelWidget::press() {
+  if (!isHidden()) fire(label_.OnClick);
+}
+
 // Measured once per caption and font, and only for AutoSize labels: laying text out is the costly
 // part of a sync.
 QRect LabelWidget::placement() const {

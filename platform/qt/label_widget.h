@@ -12,6 +12,8 @@ class LabelWidget : public ControlWidget {
  public:
   LabelWidget(TLabel& label, Dispatcher& dispatcher, QWidget* parent);
   void sync() override;
+  Spoken spoken() const override;
+  void press() override;
 
  protected:
   QRect placement() const override;

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <array>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/bevel_widget.h"
 #include "platform/qt/colors.h"
 #include "platform/qt/gauge_widget.h"
@@ -24,6 +25,7 @@ MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
       form_(form),
       client_(new QWidget(this)),
       dispatcher_(dispatcher) {
+  installControlAccessibility();
   setMenuBar(new MenuBar(this));
   // The languages stay in the window even on desktops with a global menu bar.
   menuBar()->setNativeMenuBar(false);

@@ -11,6 +11,7 @@ class MemoWidget : public ControlWidget {
  public:
   MemoWidget(TMemo& memo, Dispatcher& dispatcher, QWidget* parent);
   void sync() override;
+  Spoken spoken() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -17,6 +17,10 @@ void PanelWidget::sync() {
                      toQColor(panel_.Font.Color), toQColor(panel_.Color), panel_.BevelOuter});
 }
 
+Spoken PanelWidget::spoken() const {
+  return {QAccessible::StaticText, QString::fromStdString(panel_.Caption), QString(), true};
+}
+
 void PanelWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), look_.fill);

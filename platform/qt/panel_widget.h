@@ -11,6 +11,7 @@ class PanelWidget : public ControlWidget {
  public:
   PanelWidget(TPanel& panel, Dispatcher& dispatcher, QWidget* parent);
   void sync() override;
+  Spoken spoken() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

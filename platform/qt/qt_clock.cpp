@@ -1,7 +1,6 @@
 // Timer ticks arrive from Qt's event loop and run the timer's handler like any other event.
 #include "platform/qt/qt_clock.h"
 
-
 void QtClock::startTimer(int index, int intervalMs) {
   if (static_cast<int>(timers_.size()) <= index) timers_.resize(index + 1);
   std::unique_ptr<QTimer>& slot = timers_[index];

@@ -36,6 +36,16 @@ void XpButtonWidget::sync() {
                      toQColor(button_.Font.Color), button_.Enabled});
 }
 
+// A push button named by its caption; a blank tile is not read out.
+Spoken XpButtonWidget::spoken() const {
+  const QString caption = QString::fromStdString(button_.Caption);
+  return {QAccessible::Button, caption, QString(), !caption.isEmpty()};
+}
+
+void XpButtonWidget::press() {
+  if (!isHidden() && isEnabled()) fire(button_.OnClick);
+}
+
 void XpButtonWidget::setState(bool& flag, bool value) {
   if (flag == value) return;
   flag = value;

@@ -11,6 +11,8 @@ class XpButtonWidget : public ControlWidget {
  public:
   XpButtonWidget(TxpButton& button, Dispatcher& dispatcher, QWidget* parent);
   void sync() override;
+  Spoken spoken() const override;
+  void press() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

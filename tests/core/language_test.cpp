@@ -13,15 +13,17 @@ struct LanguageCase {
   const char* finalPanel;
   const char* victory;
   const char* retryButton;
+  const char* wrongAnswers;
+  const char* rightAnswers;
 };
 
 const LanguageCase kLanguages[] = {
     {"Russian", &TForm1::RU1, "Скачать эту и другие программы на сайте:", "Сайт раработчика:", "Перейти",
-     "Финал", "Победа!", "Вернуться"},
+     "Финал", "Победа!", "Вернуться", "Неправильные ответы", "Правильные ответы"},
     {"Ukrainian", &TForm1::UA1, "Скачати  цю  та  інші  програми  на  сайті:", "Сайт  розробника:", "Перейти",
-     "Фінал", "Перемога!", "Повернутись"},
+     "Фінал", "Перемога!", "Повернутись", "Неправильні відповіді", "Правильні відповіді"},
     {"English", &TForm1::EN1, "Download this and other programs on the site:", "Site  of  developer:", "Next",
-     "Final", "Victory!", "Return"},
+     "Final", "Victory!", "Return", "Wrong answers", "Right answers"},
 };
 
 }  // namespace
@@ -38,6 +40,13 @@ TEST(Languages, TheFirstChoiceSetsEveryTextAndTheDefaultMark) {
     EXPECT_NE(f.Label5.Caption.find("Kelmora"), std::string::npos) << c.name;
     EXPECT_EQ(f.xpButton[kGoButton].Caption, c.go) << c.name;
     EXPECT_EQ(f.Panel[10].Caption, c.finalPanel) << c.name;
+    // What the gauges and their counters count, as screen readers name them.
+    for (const TControl* wrong :
+         {static_cast<const TControl*>(&f.Gauge1), static_cast<const TControl*>(&f.Label6)})
+      EXPECT_EQ(wrong->Hint, c.wrongAnswers) << c.name;
+    for (const TControl* right :
+         {static_cast<const TControl*>(&f.Gauge2), static_cast<const TControl*>(&f.Label7)})
+      EXPECT_EQ(right->Hint, c.rightAnswers) << c.name;
     EXPECT_EQ(f.RU1.Default, c.item == &TForm1::RU1) << c.name;
     EXPECT_EQ(f.UA1.Default, c.item == &TForm1::UA1) << c.name;
     EXPECT_EQ(f.EN1.Default, c.item == &TForm1::EN1) << c.name;
@@ -142,4 +151,13 @@ TEST(Links, AClickHandsItsAddressToTheBrowserOnce) {
   // The captions are the sites' host names.
   EXPECT_NE(std::string(kPublisherUrl).find(g.form.Label2.Caption), std::string::npos);
   EXPECT_EQ(g.form.Label2.Caption.find('/'), std::string::npos);
+}
+
+TEST(Languages, BeforeAnyChoiceTheGaugesAndCountersAreNamedInRussian) {
+  Game g;
+  g.start();
+  EXPECT_EQ(g.form.Gauge1.Hint, "Неправильные ответы");
+  EXPECT_EQ(g.form.Label6.Hint, "Неправильные ответы");
+  EXPECT_EQ(g.form.Gauge2.Hint, "Правильные ответы");
+  EXPECT_EQ(g.form.Label7.Hint, "Правильные ответы");
 }
