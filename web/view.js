@@ -247,6 +247,9 @@ var Module = (function () {
   }
 
   function applyFont(el, f) {
+    const key = f.join(kField);
+    if (el.kelmoraFont === key) return;
+    el.kelmoraFont = key;
     const font = fontOf(f);
     el.style.font = font.font;
     el.style.lineHeight = '1.149';
@@ -368,20 +371,30 @@ var Module = (function () {
       listen(control, index);
       client.appendChild(el);
     },
+    // Only what changed is touched: a control that moves or shrinks keeps its text and font.
     look(index, line) {
       const control = controls[index];
       const f = line.split(kField);
+      const was = control.fields || [];
       const style = control.el.style;
       control.width = Math.max(0, f[2]);
       control.height = Math.max(0, f[3]);
-      style.left = `${f[0]}px`;
-      style.top = `${f[1]}px`;
-      style.width = `${control.width}px`;
-      style.height = `${control.height}px`;
-      control.el.classList.toggle('hidden', f[4] !== '1');
-      control.el.classList.toggle('hand', f[5] === '1');
-      if (f[4] !== '1' && control.el.contains(document.activeElement)) document.activeElement.blur();
-      painters[control.kind](control, f);
+      if (f[0] !== was[0]) style.left = `${f[0]}px`;
+      if (f[1] !== was[1]) style.top = `${f[1]}px`;
+      if (f[2] !== was[2]) style.width = `${control.width}px`;
+      if (f[3] !== was[3]) style.height = `${control.height}px`;
+      if (f[4] !== was[4]) {
+        control.el.classList.toggle('hidden', f[4] !== '1');
+        if (f[4] !== '1' && control.el.contains(document.activeElement)) document.activeElement.blur();
+      }
+      if (f[5] !== was[5]) control.el.classList.toggle('hand', f[5] === '1');
+      const resized = f[2] !== was[2] || f[3] !== was[3];
+      // A control shrunk to nothing shows nothing, not even its frame.
+      if (resized) control.el.classList.toggle('empty', control.width === 0 || control.height === 0);
+      if (resized || f.length !== was.length || f.some((field, i) => i > 5 && field !== was[i])) {
+        painters[control.kind](control, f);
+      }
+      control.fields = f;
       changed = true;
     },
     // The game made another control active: the focus goes there if it is on show.
