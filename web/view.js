@@ -8,6 +8,7 @@ var Module = (function () {
   const kWidth = 379;
   const kHeight = 481;
   const kField = '\x1f';
+  const kMaxSoundMiB = 64;
   const kBuiltinPictures = [['art/background.png', 1], ['art/first.jpg', 2]];
 
   const windowEl = document.getElementById('window');
@@ -158,6 +159,10 @@ var Module = (function () {
       sound.stop();
       const file = await files.get(path);
       if (!file.bytes) return `Cannot open file "${path}". ${file.reason || 'Not found'}`;
+      // As on the desktop: larger than any melody needs, it would stall the game while it decodes.
+      if (file.bytes.length > kMaxSoundMiB * 1024 * 1024) {
+        return `Cannot play file "${path}". It is larger than ${kMaxSoundMiB} MiB.`;
+      }
       try {
         sound.buffer = await sound.audio().decodeAudioData(file.bytes.slice().buffer);
         return null;
