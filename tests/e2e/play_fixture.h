@@ -141,15 +141,17 @@ class PlayFixture : public ::testing::Test {
     return pale * 2 >= static_cast<int>(shot.rgb.size()) ? kFace : kUnclear;
   }
 
-  // Clicks a tile, moves the pointer aside, and watches the tile until it has come back after its
-  // blinks or stayed away for a second.
+  // Clicks a tile, moves the pointer aside, and watches the tile until it has settled for a
+  // second: back on show after its blinks, or gone. The blinks' phases last 120 ms, and a screen
+  // read on a busy machine can miss one, so the count seen is at most the count made; the exact
+  // rhythm of the blinks is the core's to test, on its virtual clock.
   Trial tryTile(int tile) {
     Trial t;
     click(layout::kAnswerTiles[tile]);
     const auto clicked = std::chrono::steady_clock::now();
     window_->movePointer(layout::kAside.centreX(), layout::kAside.centreY() + menuHeight_);
     int shown = kFace;
-    auto lastHide = clicked;
+    auto lastHide = clicked, lastChange = clicked;
     while (std::chrono::steady_clock::now() - clicked < kHang) {
       const int look = lookOf(tile);
       const auto now = std::chrono::steady_clock::now();
@@ -158,12 +160,10 @@ class PlayFixture : public ::testing::Test {
         t.picture = look;
         lastHide = now;
       }
-      if (look == kFace && shown >= 0 && t.hides >= 3) {
-        t.cameBack = true;
-        return t;
-      }
+      if (look != kUnclear && (look >= 0) != (shown >= 0)) lastChange = now;
       if (look != kUnclear) shown = look;
-      if (shown >= 0 && now - lastHide > milliseconds(1000)) {
+      if (t.hides > 0 && now - lastChange > milliseconds(1000)) {
+        t.cameBack = shown == kFace;
         t.goneAfter = std::chrono::duration_cast<milliseconds>(lastHide - clicked);
         return t;
       }
@@ -188,7 +188,7 @@ class PlayFixture : public ::testing::Test {
     for (int tile = 1; tile <= 9; ++tile) {
       if (lookOf(tile) != kFace) continue;  // answered before
       const Trial t = tryTile(tile);
-      EXPECT_EQ(t.hides, 3) << "tile " << tile << " did not blink three times";
+      EXPECT_LE(t.hides, 3) << "tile " << tile << " blinked more often than one answer blinks";
       if (t.cameBack) {
         ++wrongTried_;
         continue;

@@ -1,4 +1,6 @@
 # The game played through its real window under Xvfb with xdotool's mouse, read off the screen.
+# The tests run one at a time: they read 120-ms blink phases off the screen, which other tests
+# busy on the same two cores can make them miss.
 # Included from tests/e2e/CMakeLists.txt, where send_close is defined.
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -12,4 +14,4 @@ target_compile_definitions(play_tests PRIVATE
   KELMORA_DEMO_FOLDER="${CMAKE_BINARY_DIR}/demo")
 add_dependencies(play_tests kelmora send_close demo_content)
 gtest_discover_tests(play_tests DISCOVERY_TIMEOUT 60
-  PROPERTIES TIMEOUT 120 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "SDL_AUDIODRIVER=dummy")
