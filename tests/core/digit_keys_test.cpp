@@ -1,5 +1,8 @@
 // The digit keys: which tile a digit reaches, and that it is judged exactly as a click on it.
+#include <cctype>
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "game_fixture.h"
 
@@ -18,6 +21,23 @@ struct Case {
   const char* what;
   std::function<Press(Game&)> prepare;  // plays the game up to the press
 };
+
+// A case prints, and is named in ctest's list, by what it is about.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
+std::string caseName(const Case& c) {
+  std::string name;
+  bool capital = true;
+  for (const char* p = c.what; *p != '\0'; ++p) {
+    if (std::isalnum(static_cast<unsigned char>(*p)) == 0) {
+      capital = true;
+      continue;
+    }
+    name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(*p))) : *p;
+    capital = false;
+  }
+  return name;
+}
 
 // Plays into the final and lets its deal-in finish.
 void intoTheFinal(Game& g) {
@@ -120,7 +140,7 @@ TEST_P(DigitKeys, ReachTheFirstTileInTabOrderThatShowsTheDigit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DigitKeys, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST(DigitKeysOther, KeysOtherThanOneToNineDoNothing) {
   Game g;
