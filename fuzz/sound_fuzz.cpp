@@ -4,7 +4,9 @@
 // small input claiming gigabytes, or one sample a second, takes seconds and a long run would cover
 // little. This target skips WAVE inputs that claim more than a few MiB of data or whose sound
 // would grow beyond that when converted; the game refuses such files by their real size, which the
-// media tests check on the real device.
+// media tests check on the real device. It also skips MIDI files: SDL_mixer hands them to a
+// software synthesizer that loads a whole sound font for each one (about 30 inputs a second
+// here), which is the synthesizer's code rather than ours.
 #include <SDL.h>
 
 #include <cstddef>
@@ -23,9 +25,10 @@ std::uint32_t le32(const std::uint8_t* p) {
   return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t{p[3]} << 24;
 }
 
-// True for a RIFF WAVE input whose chunks claim more than kMaxBytes, or whose sound would take
-// more than that at the device's rate.
+// True for a MIDI input, and for a RIFF WAVE input whose chunks claim more than kMaxBytes, or
+// whose sound would take more than that at the device's rate.
 bool claimsTooMuch(const std::uint8_t* data, std::size_t size) {
+  if (size >= 4 && std::memcmp(data, "MThd", 4) == 0) return true;  // MIDI, see above
   if (size < 12 || std::memcmp(data, "RIFF", 4) != 0) return false;
   std::uint64_t bytesPerSecond = 0, dataBytes = 0;
   for (std::size_t at = 12; at + 8 <= size;) {
