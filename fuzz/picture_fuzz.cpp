@@ -2,7 +2,8 @@
 //
 // The decoder works through every pixel a header claims, even when the data ends at once, so an
 // input claiming a huge picture takes seconds and a long run would cover little. Like the public
-// fuzzers of libjpeg, this target skips inputs whose header claims more than a megapixel, and
+// fuzzers of libjpeg, this target skips inputs whose header claims a large picture (here more than
+// 512 x 512, which doubles the executions a second against a megapixel's cap), and
 // it asks for a smaller image than the game's 320 x 320, which takes the same paths (the DCT scale,
 // shrinking and enlarging) for less work. The game's own handling of huge pictures is tested on the
 // real decoder in the media tests.
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr std::uint64_t kMaxPixels = 1'000'000;
+constexpr std::uint64_t kMaxPixels = 512 * 512;
 
 struct Errors {
   jpeg_error_mgr pub;
