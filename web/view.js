@@ -23,6 +23,16 @@ var Module = (function () {
   let changed = false;
   window.kelmoraFrames = 0;
 
+  // What the game hands over to draw is drawn when the game waits: when it has asked for a file
+  // (so that drawing and the network overlap) and when its event is over.
+  const drawing = [];
+  function drawLater(work) {
+    drawing.push(work);
+  }
+  function drawNow() {
+    for (const work of drawing.splice(0)) work();
+  }
+
   // Queues a call of the game; `key` marks events of which one waiting is enough (a timer's
   // tick, a pointer's move), `valid` says at its turn whether it still counts.
   function post(name, arg, key, valid) {
@@ -46,6 +56,7 @@ var Module = (function () {
       } catch (error) {
         console.error(error);
       }
+      drawNow();
       if (changed) {
         changed = false;
         window.kelmoraFrames++;
@@ -69,6 +80,7 @@ var Module = (function () {
           if (response.redirected && response.url.endsWith('/')) return { absent: true };
           return { bytes: new Uint8Array(await response.arrayBuffer()) };
         }, () => ({ absent: true })));
+        drawNow();
       }
       return files.kept.get(path);
     },
@@ -212,6 +224,7 @@ var Module = (function () {
     dialog: document.getElementById('errorBox'),
     waiting: [],
     show(title, message) {
+      drawNow();  // the window as the handler left it, beneath the box
       if (errorBox.dialog.open) {
         errorBox.waiting.push([title, message]);
         return;
@@ -276,11 +289,20 @@ var Module = (function () {
     if (canvas.height !== height) canvas.height = height;
     const context = canvas.getContext('2d');
     const picture = pictures.kept.get(control.picture);
+    control.missing = !picture && control.picture !== 0;
     context.clearRect(0, 0, width, height);
     if (!picture) return;
     context.imageSmoothingEnabled = true;
     context.imageSmoothingQuality = 'high';
     context.drawImage(picture, 0, 0, width, height);
+  }
+
+  // Paints the pictures again: all of them (at a new scale or density), or only those that were not
+  // decoded yet when the game drew them.
+  function repaintPictures(onlyMissing = false) {
+    for (const control of controls) {
+      if (control && control.kind === 'i' && (!onlyMissing || control.missing)) paintPicture(control);
+    }
   }
 
   const painters = {
@@ -422,7 +444,13 @@ var Module = (function () {
       changed = true;
     },
   };
-  module.view = view;
+  // The game's calls, drawn when the game waits.
+  module.view = {
+    create: (...args) => drawLater(() => view.create(...args)),
+    look: (...args) => drawLater(() => view.look(...args)),
+    focus: (...args) => drawLater(() => view.focus(...args)),
+    window: (...args) => drawLater(() => view.window(...args)),
+  };
 
   // --- Input -----------------------------------------------------------------------------------
 
@@ -496,7 +524,7 @@ var Module = (function () {
     if (view.scale !== scale || view.density !== density) {
       view.scale = scale;
       view.density = density;
-      for (const control of controls) if (control && control.kind === 'i') paintPicture(control);
+      repaintPictures();
     }
   }
   window.addEventListener('resize', place);
@@ -524,9 +552,12 @@ var Module = (function () {
   const fontsReady = Promise.all([document.fonts.load('11px "Liberation Sans"'),
     document.fonts.load('bold 11px "Liberation Sans"')]);
 
+  // The game starts while the built-in pictures and the fonts are still on their way; the window
+  // shows once all are there, a picture painted again if it came after the game drew it.
   module.onRuntimeInitialized = async () => {
-    await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {})]);
-    await post('kelmoraStart', window.devicePixelRatio || 1);
+    const started = post('kelmoraStart', window.devicePixelRatio || 1);
+    await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started]);
+    repaintPictures(true);
     windowEl.classList.add('shown');
     requestAnimationFrame(() => {
       window.kelmoraReady = true;

@@ -51,6 +51,9 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
   g.clock.attach(g.timers);
   g.dispatcher.afterEach([&g] { g.view.sync(); });
   g.dispatcher.afterEach([&g] { g.clock.reconcile(); });
+  // The window as built goes to the page first, to be drawn (still hidden) while the first
+  // picture is on its way; FormCreate's changes follow.
+  g.view.sync();
   g.dispatcher.run([&g] { g.form.FormCreate(&g.form); });
 }
 
