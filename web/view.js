@@ -548,6 +548,22 @@ var Module = (function () {
     return paths;
   }
 
+  // The wasm compiles while it downloads, from here, rather than once the script that runs it has
+  // come; that script instantiates it.
+  const compiled = (async () => {
+    const request = () => fetch('kelmora.wasm', { credentials: 'same-origin' });
+    try {
+      return await WebAssembly.compileStreaming(request());
+    } catch (error) {  // a server that sends it under another type, or a browser without streaming
+      return WebAssembly.compile(await (await request()).arrayBuffer());
+    }
+  })();
+  module.instantiateWasm = (imports, receive) => {
+    compiled.then((wasm) => WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm)))
+      .catch((error) => console.error(error));
+    return {};
+  };
+
   const builtinReady = pictures.builtin();
   const fontsReady = Promise.all([document.fonts.load('11px "Liberation Sans"'),
     document.fonts.load('bold 11px "Liberation Sans"')]);
