@@ -1,9 +1,13 @@
 // The site's first look in Chromium at the desktop window's size: the board at the desktop's
 // places and colours, pixel for pixel, and the language menu retitling the page.
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
 import { describe, test } from 'node:test';
 
-import { kBoardTiles, kMenuBar, openGame, screenOf, servedDuringSuite } from './game_page.mjs';
+import { Game } from '../../tools/web_game.mjs';
+import { browser, kBoardTiles, kMenuBar, kSiteFolder, openGame, screenOf, servedDuringSuite } from './game_page.mjs';
+import { decodePng } from './png.mjs';
 
 // Places of the client area and the colour the desktop window paints there at start-up.
 const kColours = [
@@ -83,6 +87,35 @@ describe('start-up', () => {
     const lefts = [];
     for (const { item } of kLanguages) lefts.push((await game.centreOf(item)).x);
     assert.deepEqual([...lefts].sort((a, b) => a - b), lefts, 'the languages stand out of order');
+  });
+
+  // The game starts while the built-in pictures are on their way, so the background may come after
+  // the game first drew the window: it must be painted then.
+  test('a background that comes after the game drew its window is painted all the same', async (t) => {
+    const context = await (await browser()).createBrowserContext();
+    t.after(() => context.close());
+    const page = await context.newPage();
+    await page.setRequestInterception(true);
+    page.on('request', async (request) => {
+      if (!request.url().endsWith('/art/background.png')) return request.continue();
+      // Held until the game has dealt its first problem.
+      await page.waitForFunction(() => /=/.test(document.getElementById('Panel1')?.textContent ?? ''),
+        { timeout: 10000 }).catch(() => {});
+      return request.continue();
+    });
+    const game = new Game(page);
+    await game.visit(site.url);
+    const background = decodePng(await readFile(path.join(kSiteFolder, 'art/background.png')));
+    const screen = await screenOf(game);
+    let same = 0;
+    for (let y = 0; y < background.height; ++y) {
+      for (let x = 0; x < background.width; ++x) {
+        const i = (y * background.width + x) * 4;
+        same += screen.client(x, y).every((c, k) => Math.abs(c - background.rgba[i + k]) <= 2);
+      }
+    }
+    // The background shows around the board, the gauges and the panels: a fifth of the window.
+    assert.ok(same > 0.1 * background.width * background.height, `${same} pixels of the background show`);
   });
 
   for (const { item, footer } of kLanguages) {
