@@ -100,11 +100,24 @@ var Module = (function () {
 
   // --- Pictures --------------------------------------------------------------------------------
 
-  // Pictures by number; each is a canvas at the size the game asked for, in device pixels.
+  // Pictures by number; each is a canvas at the size the game asked for, in device pixels. The game
+  // goes on as soon as a picture has its number: whether the browser can decode it changes nothing
+  // but its pixels, and the controls showing it are painted once it is decoded.
   const pictures = {
     kept: new Map(),
+    decoding: new Set(),
     next: 3,
-    async decode(path, width, height) {
+    decode(path, width, height) {
+      const id = pictures.next++;
+      pictures.decoding.add(id);
+      pictures.draw(path, width, height).then((canvas) => {
+        if (!pictures.decoding.delete(id)) return;  // dropped meanwhile
+        pictures.kept.set(id, canvas);
+        paintPictureWhereShown(id);
+      });
+      return id;
+    },
+    async draw(path, width, height) {
       const canvas = document.createElement('canvas');
       canvas.width = width;
       canvas.height = height;
@@ -112,9 +125,8 @@ var Module = (function () {
       // What the browser cannot decode stays gray, as on the desktop.
       context.fillStyle = '#808080';
       context.fillRect(0, 0, width, height);
-      const file = await files.get(path);
+      const bytes = (await files.get(path)).bytes ?? new Uint8Array();
       // A file cut short gets its end marker, so the browser decodes what there is, as the desktop does.
-      const bytes = file.bytes;
       const ended = bytes.length >= 2 && bytes[bytes.length - 2] === 0xff && bytes[bytes.length - 1] === 0xd9;
       const parts = ended ? [bytes] : [bytes, new Uint8Array([0xff, 0xd9])];
       try {
@@ -125,19 +137,20 @@ var Module = (function () {
       } catch (error) {
         // gray it stays
       }
-      const id = pictures.next++;
-      pictures.kept.set(id, canvas);
-      return id;
+      return canvas;
     },
     drop(id) {
       pictures.kept.delete(id);
+      pictures.decoding.delete(id);
     },
+    // The built-in artwork, which the game may show before the browser has decoded it.
     async builtin() {
       await Promise.all(kBuiltinPictures.map(async ([url, id]) => {
         const image = new Image();
         image.src = url;
         await image.decode();
         pictures.kept.set(id, image);
+        paintPictureWhereShown(id);
       }));
     },
   };
@@ -289,7 +302,8 @@ var Module = (function () {
     if (canvas.height !== height) canvas.height = height;
     const context = canvas.getContext('2d');
     const picture = pictures.kept.get(control.picture);
-    control.missing = !picture && control.picture !== 0;
+    // A picture still being decoded: what the control showed stays until it is ready.
+    if (!picture && control.picture !== 0) return;
     context.clearRect(0, 0, width, height);
     if (!picture) return;
     context.imageSmoothingEnabled = true;
@@ -297,12 +311,14 @@ var Module = (function () {
     context.drawImage(picture, 0, 0, width, height);
   }
 
-  // Paints the pictures again: all of them (at a new scale or density), or only those that were not
-  // decoded yet when the game drew them.
-  function repaintPictures(onlyMissing = false) {
-    for (const control of controls) {
-      if (control && control.kind === 'i' && (!onlyMissing || control.missing)) paintPicture(control);
-    }
+  // Paints the pictures again, at a new scale or density.
+  function repaintPictures() {
+    for (const control of controls) if (control && control.kind === 'i') paintPicture(control);
+  }
+
+  // A picture has been decoded: the controls that show it are painted.
+  function paintPictureWhereShown(id) {
+    for (const control of controls) if (control && control.kind === 'i' && control.picture === id) paintPicture(control);
   }
 
   const painters = {
@@ -569,11 +585,10 @@ var Module = (function () {
     document.fonts.load('bold 11px "Liberation Sans"')]);
 
   // The game starts while the built-in pictures and the fonts are still on their way; the window
-  // shows once all are there, a picture painted again if it came after the game drew it.
+  // shows once all are there.
   module.onRuntimeInitialized = async () => {
     const started = post('kelmoraStart', window.devicePixelRatio || 1);
     await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started]);
-    repaintPictures(true);
     windowEl.classList.add('shown');
     requestAnimationFrame(() => {
       window.kelmoraReady = true;

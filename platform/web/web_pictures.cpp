@@ -19,10 +19,10 @@ std::map<const Bitmap*, int>& pictureIds() {
 
 EM_JS(void, pageDropPicture, (int id), { Module.pictures.drop(id); });
 
-// Decodes the fetched file at width x height; what the browser cannot decode comes out gray, as
-// data the desktop's decoder cannot read does.
-EM_ASYNC_JS(int, pageDecodePicture, (const char* path, int width, int height),
-            { return await Module.pictures.decode(UTF8ToString(path), width, height); });
+// Has the page decode the fetched file at width x height, and gives the picture's number at once;
+// what the browser cannot decode comes out gray, as data the desktop's decoder cannot read does.
+EM_JS(int, pageDecodePicture, (const char* path, int width, int height),
+      { return Module.pictures.decode(UTF8ToString(path), width, height); });
 
 }  // namespace
 

@@ -10,7 +10,8 @@ int pagePictureId(const Bitmap* picture);
 BitmapPtr pagePicture(int id, int width, int height);
 
 // Fetches the file (already fetched ahead, mostly), checks its header as the desktop's decoder
-// would and has the browser decode it at width x height. Throws EJPEG or EPlatformError.
+// would and has the browser decode it at width x height, which changes nothing but the pixels: the
+// page paints the picture once decoded. Throws EJPEG or EPlatformError.
 class WebPictureLoader : public PictureLoader {
  public:
   BitmapPtr loadFile(const std::string& path, int width, int height) override;
