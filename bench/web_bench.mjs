@@ -93,10 +93,11 @@ async function startUp(browser, site, bare, runs) {
 async function download(browser, siteWithoutBin) {
   const { received } = await firstBoard(browser, siteWithoutBin.url);
   const kb = (files) => files.reduce((sum, f) => sum + f.gzip, 0) / 1024;
-  const code = received.filter((f) => /\.(js|wasm)$/.test(new URL(f.url).pathname));
+  // The page carries the view's script and style, so it counts with the script and the wasm.
+  const code = received.filter((f) => /(\.(js|wasm|html)|\/)$/.test(new URL(f.url).pathname));
   console.log('Downloaded before the first painted board, without Bin (gzip -6 of each file):');
   for (const f of received) line(`  ${new URL(f.url).pathname}`, f.gzip / 1024, 'KB');
-  line('script and wasm', kb(code), 'KB', against(kb(code), 150, '150 KB', 1));
+  line('the page, script and wasm', kb(code), 'KB', against(kb(code), 150, '150 KB', 1));
   line('everything', kb(received), 'KB', against(kb(received), 400, '400 KB', 1));
 }
 
