@@ -113,7 +113,7 @@ var Module = (function () {
       pictures.draw(path, width, height).then((canvas) => {
         if (!pictures.decoding.delete(id)) return;  // dropped meanwhile
         pictures.kept.set(id, canvas);
-        paintPictureWhereShown(id);
+        showPictureWhereShown(id);
       });
       return id;
     },
@@ -147,10 +147,11 @@ var Module = (function () {
     async builtin() {
       await Promise.all(kBuiltinPictures.map(async ([url, id]) => {
         const image = new Image();
+        image.alt = '';
         image.src = url;
         await image.decode();
         pictures.kept.set(id, image);
-        paintPictureWhereShown(id);
+        showPictureWhereShown(id);
       }));
     },
   };
@@ -292,39 +293,40 @@ var Module = (function () {
     if (el.textContent !== text) el.textContent = text;
   }
 
-  // Draws a picture over the whole control, at the screen's density and the window's scale.
-  function paintPicture(control) {
-    const canvas = control.el;
-    const density = (window.devicePixelRatio || 1) * view.scale;
-    const width = Math.max(1, Math.round(control.width * density));
-    const height = Math.max(1, Math.round(control.height * density));
-    if (canvas.width !== width) canvas.width = width;
-    if (canvas.height !== height) canvas.height = height;
-    const context = canvas.getContext('2d');
+  // Shows a picture over the whole control: the picture's own element, scaled by the browser with
+  // the window, so that showing it is no drawing on the page's thread. A picture that another
+  // control shows already is shown as a copy.
+  function showPicture(control) {
     const picture = pictures.kept.get(control.picture);
     // A picture still being decoded: what the control showed stays until it is ready.
     if (!picture && control.picture !== 0) return;
-    context.clearRect(0, 0, width, height);
-    if (!picture) return;
-    context.imageSmoothingEnabled = true;
-    context.imageSmoothingQuality = 'high';
-    context.drawImage(picture, 0, 0, width, height);
+    const el = control.el;
+    if (!picture) {
+      el.replaceChildren();
+      return;
+    }
+    if (el.firstChild === picture) return;
+    el.replaceChildren(picture.isConnected ? copyOfPicture(picture) : picture);
   }
 
-  // Paints the pictures again, at a new scale or density.
-  function repaintPictures() {
-    for (const control of controls) if (control && control.kind === 'i') paintPicture(control);
+  function copyOfPicture(picture) {
+    if (picture instanceof HTMLImageElement) return picture.cloneNode();
+    const copy = document.createElement('canvas');
+    copy.width = picture.width;
+    copy.height = picture.height;
+    copy.getContext('2d').drawImage(picture, 0, 0);
+    return copy;
   }
 
-  // A picture has been decoded: the controls that show it are painted.
-  function paintPictureWhereShown(id) {
-    for (const control of controls) if (control && control.kind === 'i' && control.picture === id) paintPicture(control);
+  // A picture has been decoded: the controls that show it show it now.
+  function showPictureWhereShown(id) {
+    for (const control of controls) if (control && control.kind === 'i' && control.picture === id) showPicture(control);
   }
 
   const painters = {
     i(control, f) {
       control.picture = Number(f[6]);
-      paintPicture(control);
+      showPicture(control);
     },
     l(control, f) {
       setText(control.el, f[6]);
@@ -367,7 +369,7 @@ var Module = (function () {
   };
 
   const elements = {
-    i: () => document.createElement('canvas'),
+    i: () => Object.assign(document.createElement('div'), { className: 'picture' }),
     l: () => Object.assign(document.createElement('div'), { className: 'label' }),
     g() {
       const el = Object.assign(document.createElement('div'), { className: 'gauge' });
@@ -394,8 +396,6 @@ var Module = (function () {
   };
 
   const view = {
-    scale: 1,
-    density: 1,
     create(index, kind, name) {
       if (kind === 'u') {
         const el = document.createElement('div');
@@ -537,14 +537,9 @@ var Module = (function () {
     const left = Math.round(((width - kWidth * scale) / 2) * density) / density;
     const top = Math.round(((height - kHeight * scale) / 2) * density) / density;
     windowEl.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
-    if (view.scale !== scale || view.density !== density) {
-      view.scale = scale;
-      view.density = density;
-      repaintPictures();
-    }
   }
   window.addEventListener('resize', place);
-  // A window moved to a screen of another density stays sharp.
+  // A window moved to a screen of another density is placed again on whole device pixels.
   (function watchDensity() {
     matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
       place();
