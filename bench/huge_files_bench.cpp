@@ -32,17 +32,11 @@ void measure(VirtualScreen& screen, const std::string& game, Subject& s) {
 
 void report(const char* what, const char* unit, double goal, const std::vector<Subject>& subjects,
             std::vector<double> Subject::*values) {
-  const double reference = median(subjects.back().*values);
-  std::printf("%s (median of %zu runs each):\n", what, (subjects.back().*values).size());
-  for (const Subject& s : subjects) {
-    const double m = median(s.*values);
-    std::printf("  %-28s %8.1f %s", s.name, m, unit);
-    if (&s != &subjects.back()) {
-      std::printf("   %.2f x the empty folder (goal: under %.0f %s) %s", m / reference, goal, unit,
-                  m < goal ? "met" : "MISSED");
-    }
-    std::printf("\n");
-  }
+  printMedians(what, unit, "the empty folder", subjects, values, [goal, unit](double median, double) {
+    char text[64];
+    std::snprintf(text, sizeof text, " (goal: under %.0f %s) %s", goal, unit, median < goal ? "met" : "MISSED");
+    return std::string(text);
+  });
 }
 
 }  // namespace
@@ -66,14 +60,7 @@ int main(int argc, char* argv[]) {
   VirtualScreen screen;
   std::vector<Subject> subjects = {{"Kelmora, 25 files of 8 GiB", huge, {}, {}},
                                    {"Kelmora, empty folder", empty, {}, {}}};
-  for (Subject& s : subjects) {
-    Subject warmUp = s;
-    measure(screen, argv[1], warmUp);
-  }
-  for (int run = 0; run < runs; ++run) {
-    for (std::size_t i = 0; i < subjects.size(); ++i)
-      measure(screen, argv[1], subjects[(run + i) % subjects.size()]);
-  }
+  measureInTurns(subjects, runs, [&](Subject& s) { measure(screen, argv[1], s); });
   std::filesystem::remove_all(root);
 
   report("Start-up, exec to the first painted frame (the error box over the huge files)", "ms", kGoalMs,

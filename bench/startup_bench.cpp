@@ -32,17 +32,12 @@ void measure(VirtualScreen& screen, Subject& s) {
 // Each program's median beside the minimal program's; a goal of 0 is none.
 void report(const char* what, const char* unit, double goal, const std::vector<Subject>& subjects,
             std::vector<double> Subject::*values) {
-  const double reference = median(subjects.back().*values);
-  std::printf("%s (median of %zu runs each):\n", what, (subjects.back().*values).size());
-  for (const Subject& s : subjects) {
-    const double m = median(s.*values);
-    std::printf("  %-28s %8.1f %s", s.name, m, unit);
-    if (&s != &subjects.back()) std::printf("   %.2f x the minimal program", m / reference);
-    if (&s != &subjects.back() && goal > 0) {
-      std::printf(" (goal: at most %.2f x) %s", goal, m / reference <= goal ? "met" : "MISSED");
-    }
-    std::printf("\n");
-  }
+  printMedians(what, unit, "the minimal program", subjects, values, [goal](double, double ratio) {
+    if (goal <= 0) return std::string();
+    char text[64];
+    std::snprintf(text, sizeof text, " (goal: at most %.2f x) %s", goal, ratio <= goal ? "met" : "MISSED");
+    return std::string(text);
+  });
 }
 
 }  // namespace
@@ -61,15 +56,7 @@ int main(int argc, char* argv[]) {
   std::vector<Subject> subjects = {{"Kelmora, demo folder", argv[1], argv[3], {}, {}, {}},
                                    {"Kelmora, empty folder", argv[1], empty, {}, {}, {}},
                                    {"minimal Qt Widgets program", argv[2], empty, {}, {}, {}}};
-  // A first start of each warms the disk and font caches; it is not counted.
-  for (Subject& s : subjects) {
-    Subject warmUp = s;
-    measure(screen, warmUp);
-  }
-  // Turns rotate, so that no program always follows the same one.
-  for (int run = 0; run < runs; ++run) {
-    for (std::size_t i = 0; i < subjects.size(); ++i) measure(screen, subjects[(run + i) % subjects.size()]);
-  }
+  measureInTurns(subjects, runs, [&screen](Subject& s) { measure(screen, s); });
   std::filesystem::remove_all(empty);
 
   report("Start-up, exec to the first painted frame", "ms", 1.10, subjects, &Subject::firstFrameMs);

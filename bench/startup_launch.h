@@ -2,6 +2,8 @@
 // benchmarks that need a window on show.
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,3 +34,32 @@ long peakResidentKiB(pid_t pid);
 
 // The median of at least one value; the values are reordered.
 double median(std::vector<double> values);
+
+// Measures each subject `runs` times, after a first start of each that warms the disk and font
+// caches and is not counted; the turns rotate, so that no subject always follows the same one.
+template <class Subject, class Measure>
+void measureInTurns(std::vector<Subject>& subjects, int runs, Measure measure) {
+  for (const Subject& s : subjects) {
+    Subject warmUp = s;
+    measure(warmUp);
+  }
+  for (int run = 0; run < runs; ++run) {
+    for (std::size_t i = 0; i < subjects.size(); ++i) measure(subjects[(run + i) % subjects.size()]);
+  }
+}
+
+// One line per subject with the median of its `values`; every subject but the last, the
+// reference, also gets its ratio to the reference's median ("x " and `reference`), then what
+// `verdict` says of its median and that ratio.
+template <class Subject, class Verdict>
+void printMedians(const char* what, const char* unit, const char* reference, const std::vector<Subject>& subjects,
+                  std::vector<double> Subject::*values, Verdict verdict) {
+  const double base = median(subjects.back().*values);
+  std::printf("%s (median of %zu runs each):\n", what, (subjects.back().*values).size());
+  for (const Subject& s : subjects) {
+    const double m = median(s.*values);
+    std::printf("  %-28s %8.1f %s", s.name, m, unit);
+    if (&s != &subjects.back()) std::printf("   %.2f x %s%s", m / base, reference, verdict(m, m / base).c_str());
+    std::printf("\n");
+  }
+}
