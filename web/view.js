@@ -100,9 +100,10 @@ var Module = (function () {
 
   // --- Pictures --------------------------------------------------------------------------------
 
-  // Pictures by number; each is a canvas at the size the game asked for, in device pixels. The game
-  // goes on as soon as a picture has its number: whether the browser can decode it changes nothing
-  // but its pixels, and the controls showing it are painted once it is decoded.
+  // Pictures by number: the built-in artwork as images, each file the game loads as a canvas at the
+  // size it asked for, in device pixels. The game goes on as soon as a picture has its number:
+  // whether the browser can decode it changes nothing but its pixels, and the controls showing it
+  // show it once it is decoded.
   const pictures = {
     kept: new Map(),
     decoding: new Set(),
