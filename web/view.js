@@ -10,6 +10,7 @@ var Module = (function () {
   const kField = '\x1f';
   const kMaxSoundMiB = 64;
   const kBuiltinPictures = [['art/background.png', 1], ['art/first.jpg', 2]];
+  const kStartPictures = 25;
 
   const windowEl = document.getElementById('window');
   const menubar = document.getElementById('menubar');
@@ -97,6 +98,23 @@ var Module = (function () {
     },
   };
   module.files = files;
+
+  // --- Random draws ----------------------------------------------------------------------------
+
+  // The game's draws come from the browser's generator, which the browser seeds once per page.
+  // The first is drawn at load: the game's first draw chooses the picture it starts on.
+  const random = {
+    ahead: [Math.random()],
+    below(n) {
+      return Math.floor((random.ahead.shift() ?? Math.random()) * n);
+    },
+    // What the next draw below n will be.
+    nextBelow(n) {
+      if (!random.ahead.length) random.ahead.push(Math.random());
+      return Math.floor(random.ahead[0] * n);
+    },
+  };
+  module.random = random;
 
   // --- Pictures --------------------------------------------------------------------------------
 
@@ -575,6 +593,10 @@ var Module = (function () {
       .catch((error) => console.error(error));
     return {};
   };
+
+  // The picture the game will start on, one of the 25 of the Bin folder, is fetched while the
+  // wasm is on its way, so that the game need not wait for it.
+  files.get(`Bin/Image/${random.nextBelow(kStartPictures)}.jpg`);
 
   const builtinReady = pictures.builtin();
   const fontsReady = Promise.all([document.fonts.load('11px "Liberation Sans"'),

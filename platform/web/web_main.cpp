@@ -6,7 +6,6 @@
 
 #include "board/form.h"
 #include "platform/dispatcher.h"
-#include "platform/random.h"
 #include "platform/web/web_pictures.h"
 #include "platform/web/web_services.h"
 #include "platform/web/web_sound.h"
@@ -20,7 +19,7 @@ constexpr int kBackgroundPicture = 1;
 constexpr int kFirstPicture = 2;
 
 struct Game {
-  SystemRandom random;
+  WebRandom random;
   WebPictureLoader pictures;
   WebSoundDevice sound;
   WebUrlOpener urls;

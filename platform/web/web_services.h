@@ -1,4 +1,4 @@
-// The browser's clock, links and error box.
+// The browser's clock, random draws, links and error box.
 #pragma once
 
 #include "platform/clock.h"
@@ -9,6 +9,14 @@ class WebClock : public Clock {
  protected:
   void startTimer(int index, int intervalMs) override;
   void stopTimer(int index) override;
+};
+
+// Draws from the page's generator, which the browser seeds once per page; the page draws the
+// first one ahead, so that it can fetch the picture the game starts on while the game loads.
+class WebRandom : public RandomSource {
+ public:
+  void Randomize() override;
+  int Random(int n) override;
 };
 
 // Opens the address in a new tab that has no way back to the game's page.

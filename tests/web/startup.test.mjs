@@ -6,7 +6,16 @@ import path from 'node:path';
 import { describe, test } from 'node:test';
 
 import { Game } from '../../tools/web_game.mjs';
-import { browser, kBoardTiles, kMenuBar, kSiteFolder, openGame, screenOf, servedDuringSuite } from './game_page.mjs';
+import {
+  answerAndSeeThePicture,
+  browser,
+  kBoardTiles,
+  kMenuBar,
+  kSiteFolder,
+  openGame,
+  screenOf,
+  servedDuringSuite,
+} from './game_page.mjs';
 import { decodePng } from './png.mjs';
 
 // Places of the client area and the colour the desktop window paints there at start-up.
@@ -116,6 +125,19 @@ describe('start-up', () => {
     }
     // The background shows around the board, the gauges and the panels: a fifth of the window.
     assert.ok(same > 0.1 * background.width * background.height, `${same} pixels of the background show`);
+  });
+
+  // The page fetches the picture the game will start on while the game loads; a wrong guess would
+  // leave a right answer uncovering another picture than the one fetched first.
+  test('the first picture fetched is the one the game starts on', async (t) => {
+    const game = await openGame(t, site.url);
+    const [first] = await game.page.evaluate(() =>
+      performance.getEntriesByType('resource')
+        .filter((e) => new URL(e.name).pathname.includes('/Bin/Image/'))
+        .sort((a, b) => a.startTime - b.startTime)
+        .map((e) => new URL(e.name).pathname.replace(/^.*\/(Bin\/Image\/)/, '$1')));
+    assert.match(first ?? '', /^Bin\/Image\/(\d|1\d|2[0-4])\.jpg$/);
+    assert.equal(await answerAndSeeThePicture(game), first);
   });
 
   for (const { item, footer } of kLanguages) {
