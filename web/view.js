@@ -137,24 +137,20 @@ var Module = (function () {
       return id;
     },
     async draw(path, width, height) {
-      const canvas = document.createElement('canvas');
-      canvas.width = width;
-      canvas.height = height;
-      const context = canvas.getContext('2d');
-      // What the browser cannot decode stays gray, as on the desktop.
-      context.fillStyle = '#808080';
-      context.fillRect(0, 0, width, height);
       const bytes = (await files.get(path)).bytes ?? new Uint8Array();
       // A file cut short gets its end marker, so the browser decodes what there is, as the desktop does.
       const ended = bytes.length >= 2 && bytes[bytes.length - 2] === 0xff && bytes[bytes.length - 1] === 0xd9;
       const parts = ended ? [bytes] : [bytes, new Uint8Array([0xff, 0xd9])];
+      const canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
       try {
-        const bitmap = await createImageBitmap(new Blob(parts, { type: 'image/jpeg' }));
-        context.imageSmoothingQuality = 'high';
-        context.drawImage(bitmap, 0, 0, width, height);
-        bitmap.close();
+        const bitmap = await createImageBitmap(new Blob(parts, { type: 'image/jpeg' }),
+          { resizeWidth: width, resizeHeight: height, resizeQuality: 'high' });
+        // Handed over as decoded, without a drawing context on the page's thread.
+        canvas.getContext('bitmaprenderer').transferFromImageBitmap(bitmap);
       } catch (error) {
-        // gray it stays
+        // What the browser cannot decode stays empty, and the style shows it gray, as on the desktop.
       }
       return canvas;
     },
