@@ -8,7 +8,9 @@ import puppeteer from 'puppeteer-core';
 
 // The machine may have no network at all: Chromium is kept from reaching for one on its own
 // (updates, sync, field trials), which would otherwise stall its start. Colours are plain sRGB so
-// that pixels read back are the colours the page painted.
+// that pixels read back are the colours the page painted. The address bar's popups are pages of
+// their own in this Chromium, started with each new browser context and busy for about a second
+// of CPU; headless, nobody sees them, and they would take that CPU from the page under test.
 const kArgs = [
   '--no-sandbox',
   '--disable-gpu',
@@ -18,6 +20,7 @@ const kArgs = [
   '--disable-component-update',
   '--disable-sync',
   '--force-color-profile=srgb',
+  '--disable-features=WebUIOmniboxAimPopup,WebUIOmniboxPopup',
 ];
 
 export async function launchChromium() {
