@@ -79,7 +79,9 @@ var Module = (function () {
           if (response.status === 404) return { absent: true };
           if (!response.ok) return { reason: `${response.status} ${response.statusText}`.trim() };
           if (response.redirected && response.url.endsWith('/')) return { absent: true };
-          return { bytes: new Uint8Array(await response.arrayBuffer()) };
+          // A connection lost halfway leaves the file unreadable, as a read error does on the desktop.
+          const body = await response.arrayBuffer().catch(() => null);
+          return body ? { bytes: new Uint8Array(body) } : { reason: 'Read error' };
         }, () => ({ absent: true })));
         drawNow();
       }
@@ -102,16 +104,18 @@ var Module = (function () {
   // --- Random draws ----------------------------------------------------------------------------
 
   // The game's draws come from the browser's generator, which the browser seeds once per page.
-  // The first is drawn at load: the game's first draw chooses the picture it starts on.
+  // Each is drawn one ahead, so that the page knows the game's first, which chooses the picture
+  // it starts on.
   const random = {
-    ahead: [Math.random()],
+    next: Math.random(),
     below(n) {
-      return Math.floor((random.ahead.shift() ?? Math.random()) * n);
+      const drawn = random.nextBelow(n);
+      random.next = Math.random();
+      return drawn;
     },
     // What the next draw below n will be.
     nextBelow(n) {
-      if (!random.ahead.length) random.ahead.push(Math.random());
-      return Math.floor(random.ahead[0] * n);
+      return Math.floor(random.next * n);
     },
   };
   module.random = random;

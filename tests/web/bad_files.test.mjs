@@ -1,7 +1,8 @@
 // Broken files in the site's Bin folder: the error box over the game, closed by Enter or OK, and
 // the game going on beneath it as on the desktop.
 import assert from 'node:assert/strict';
-import { writeFile } from 'node:fs/promises';
+import { readFile, writeFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
@@ -10,6 +11,7 @@ import {
   copyOfSite,
   hides,
   kBuiltInPicture,
+  kSiteFolder,
   openGame,
   servedDuringTest,
   watch,
@@ -47,6 +49,27 @@ describe('broken files', () => {
     await game.click('xpButton26');
     await errorBoxShows(game);
     await game.click('errorOk');
+    await errorBoxClosed(game);
+    assert.equal(await answerAndSeeThePicture(game), kBuiltInPicture);
+  });
+
+  // The connection drops halfway through every picture of the Bin folder.
+  test('a picture cut off by a lost connection brings the error box, and the game goes on', async (t) => {
+    const server = createServer(async (request, response) => {
+      const file = path.join(kSiteFolder, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+      const bytes = await readFile(file.endsWith('/') ? path.join(file, 'index.html') : file).catch(() => null);
+      if (!bytes) return response.writeHead(404).end();
+      response.writeHead(200, { 'Content-Length': bytes.length });
+      if (!/\/Bin\/Image\//.test(request.url)) return response.end(bytes);
+      response.write(bytes.subarray(0, bytes.length >> 1));
+      setTimeout(() => response.destroy(), 50);
+    });
+    await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
+    t.after(() => new Promise((closed) => server.close(closed)));
+    const game = await openGame(t, `http://127.0.0.1:${server.address().port}/`);
+    await errorBoxShows(game);
+    assert.match(await game.text('errorMessage'), /Cannot open file "Bin\/Image\/\d+\.jpg"\. Read error/);
+    await game.page.keyboard.press('Enter');
     await errorBoxClosed(game);
     assert.equal(await answerAndSeeThePicture(game), kBuiltInPicture);
   });
