@@ -3,7 +3,7 @@
 // shape, what is downloaded before that board (gzip), and the reveal and the deal-in on screen
 // against their nominal lengths.
 //
-//   node bench/web_bench.mjs SITE_FOLDER [RUNS]     (RUNS: 9 at least, 11 by default)
+//   node bench/web_bench.mjs SITE_FOLDER [RUNS]     (RUNS: 9 at least, 21 by default)
 import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
@@ -168,7 +168,7 @@ async function animations(browser, site, runs) {
 }
 
 async function main() {
-  const [siteFolder, runsText = '11'] = process.argv.slice(2);
+  const [siteFolder, runsText = '21'] = process.argv.slice(2);
   const runs = Number(runsText);
   if (!siteFolder || !Number.isInteger(runs) || runs < 1) {
     console.error('usage: node bench/web_bench.mjs SITE_FOLDER [RUNS]');
