@@ -10,7 +10,8 @@ var Module = (function () {
   const kField = '\x1f';
   const kMaxSoundMiB = 64;
   const kBuiltinPictures = [['art/background.png', 1], ['art/first.jpg', 2]];
-  const kStartPictures = 25;
+  // The rounds' pictures and melodies are numbered 0 to 24; the final's are 26.
+  const kRoundPictures = 25;
 
   const windowEl = document.getElementById('window');
   const menubar = document.getElementById('menubar');
@@ -133,14 +134,15 @@ var Module = (function () {
     decode(path, width, height) {
       const id = pictures.next++;
       pictures.decoding.add(id);
-      pictures.draw(path, width, height).then((canvas) => {
+      pictures.decoded(path, width, height).then((canvas) => {
         if (!pictures.decoding.delete(id)) return;  // dropped meanwhile
         pictures.kept.set(id, canvas);
         showPictureWhereShown(id);
       });
       return id;
     },
-    async draw(path, width, height) {
+    // The file decoded into a canvas of its own.
+    async decoded(path, width, height) {
       const bytes = (await files.get(path)).bytes ?? new Uint8Array();
       // A file cut short gets its end marker, so the browser decodes what there is, as the desktop does.
       const ended = bytes.length >= 2 && bytes[bytes.length - 2] === 0xff && bytes[bytes.length - 1] === 0xd9;
@@ -572,9 +574,10 @@ var Module = (function () {
   // The pictures and melodies of the Bin folder, fetched ahead once the board is on screen.
   function binFiles() {
     const paths = [];
-    for (let n = 0; n <= 26; ++n) if (n !== 25) paths.push(`Bin/Image/${n}.jpg`);
+    for (let n = 0; n < kRoundPictures; ++n) paths.push(`Bin/Image/${n}.jpg`);
+    paths.push('Bin/Image/26.jpg');
     for (const n of ['01', '02', '03', '26']) paths.push(`Bin/Melody/${n}.wav`);
-    for (let n = 0; n <= 24; ++n) paths.push(`Bin/Melody/${n}.wav`);
+    for (let n = 0; n < kRoundPictures; ++n) paths.push(`Bin/Melody/${n}.wav`);
     return paths;
   }
 
@@ -594,9 +597,9 @@ var Module = (function () {
     return {};
   };
 
-  // The picture the game will start on, one of the 25 of the Bin folder, is fetched while the
-  // wasm is on its way, so that the game need not wait for it.
-  files.get(`Bin/Image/${random.nextBelow(kStartPictures)}.jpg`);
+  // The picture the game will start on, one of the rounds' pictures, is fetched while the wasm is
+  // on its way, so that the game need not wait for it.
+  files.get(`Bin/Image/${random.nextBelow(kRoundPictures)}.jpg`);
 
   const builtinReady = pictures.builtin();
   const fontsReady = Promise.all([document.fonts.load('11px "Liberation Sans"'),
