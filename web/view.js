@@ -25,8 +25,8 @@ var Module = (function () {
   let changed = false;
   window.kelmoraFrames = 0;
 
-  // What the game hands over to draw is drawn when the game waits: when it has asked for a file
-  // (so that drawing and the network overlap) and when its event is over.
+  // What the game hands over to draw is drawn when the game waits: when it has asked whether a
+  // file is there (so that drawing and the network overlap) and when its event is over.
   const drawing = [];
   function drawLater(work) {
     drawing.push(work);
@@ -84,12 +84,14 @@ var Module = (function () {
           const body = await response.arrayBuffer().catch(() => null);
           return body ? { bytes: new Uint8Array(body) } : { reason: 'Read error' };
         }, () => ({ absent: true })));
-        drawNow();
       }
       return files.kept.get(path);
     },
+    // The game asks this before it opens any file, and waits here while the file is on its way.
     async exists(path) {
-      return (await files.get(path)).absent ? 0 : 1;
+      const file = files.get(path);
+      drawNow();
+      return (await file).absent ? 0 : 1;
     },
     // Fetches ahead, a few at a time, what the next rounds may ask for.
     fetchAhead(paths) {
