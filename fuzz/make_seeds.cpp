@@ -1,5 +1,5 @@
 // Writes the fuzz seeds the demo generator's set lacks: odd colour spaces, odd shapes, files cut
-// short or claiming more than they hold, and sounds SDL_mixer must refuse.
+// short or claiming more than they hold, and sounds SDL_mixer must refuse or struggles to convert.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,5 +26,7 @@ int main(int argc, char** argv) {
 
   writeFile(wav / "broken_header.wav", brokenHeaderWav());
   writeFile(wav / "too_short.wav", std::string_view("8 bytes!"));
+  // 800 samples at 4,194,240 Hz, which SDL converts to the device's rate through a failed calloc.
+  writeFile(wav / "rate_4mhz.wav", silentWav(800.0 / 4194240, 1, 4194240, 16));
   return 0;
 }
