@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "bench/startup_launch.h"
-#include "tests/e2e/play_layout.h"
+#include "tests/desktop/e2e/play_layout.h"
 
 namespace {
 

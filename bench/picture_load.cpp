@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/jpeg_loader.h"
+#include "desktop/services/jpeg_loader.h"
 #include "tests/support/media_samples.h"
-#include "tools/file_output.h"
-#include "tools/jpeg_writer.h"
+#include "art/kit/file_output.h"
+#include "art/kit/jpeg_writer.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include <string>
 
 #include "game/state.h"
-#include "platform/controls.h"
-#include "platform/services.h"
+#include "core/controls.h"
+#include "core/services.h"
 
 // The machine's services the window reaches through.
 struct FormServices {

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/errors.h"
-#include "platform/jpeg_loader.h"
-#include "platform/web/jpeg_header.h"
+#include "core/errors.h"
+#include "desktop/services/jpeg_loader.h"
+#include "core/jpeg_header.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string refusal;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tests/support/media_samples.h"
-#include "tools/file_output.h"
-#include "tools/jpeg_writer.h"
+#include "art/kit/file_output.h"
+#include "art/kit/jpeg_writer.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;

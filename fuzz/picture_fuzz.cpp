@@ -20,8 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/errors.h"
-#include "platform/jpeg_loader.h"
+#include "core/errors.h"
+#include "desktop/services/jpeg_loader.h"
 
 namespace {
 

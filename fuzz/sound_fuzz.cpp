@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/errors.h"
-#include "platform/sdl_sound.h"
+#include "core/errors.h"
+#include "desktop/services/sdl_sound.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/short_string.h"
+#include "core/short_string.h"
 
 struct GameState {
   std::string LinkUrl;                    // the web address being opened

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "board/form.h"
-#include "platform/paths.h"
+#include "desktop/services/paths.h"
 
 void TForm1::ShowPictureFile(const std::string& name) {
   const std::string path = localPath(name);

@@ -9,7 +9,7 @@ if(NOT KELMORA_DPKG_QUERY)
   return()
 endif()
 
-# The program opens SDL2_mixer itself at the first sound (platform/sdl_sound.cpp), so dpkg-shlibdeps,
+# The program opens SDL2_mixer itself at the first sound (desktop/services/sdl_sound.cpp), so dpkg-shlibdeps,
 # which sees only what is linked, cannot name its package: the package holding that file does.
 set(KELMORA_OPENED_LIBRARY ${SDL2_MIXER_LIBDIR}/libSDL2_mixer-2.0.so.0)
 execute_process(COMMAND ${KELMORA_DPKG_QUERY} --search ${KELMORA_OPENED_LIBRARY}

@@ -1,5 +1,5 @@
 // The PNG writer read back by Qt: every pixel as written, with and without alpha, whatever the row filters.
-#include "tools/png_writer.h"
+#include "art/kit/png_writer.h"
 
 #include <gtest/gtest.h>
 

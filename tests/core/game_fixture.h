@@ -14,7 +14,7 @@
 #include "doubles/form_with_doubles.h"
 #include "doubles/scripted_random.h"
 #include "doubles/virtual_clock.h"
-#include "platform/dispatcher.h"
+#include "core/dispatcher.h"
 
 // Runs a test inside a fresh temporary directory, and goes back when done.
 class TempDirectory {

@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "game_fixture.h"
-#include "platform/errors.h"
-#include "platform/paths.h"
-#include "platform/short_string.h"
+#include "core/errors.h"
+#include "desktop/services/paths.h"
+#include "core/short_string.h"
 
 TEST(Dispatcher, APlatformErrorStopsTheHandlerKeepsItsChangesAndIsShownOnce) {
   RecordingErrorBox box;

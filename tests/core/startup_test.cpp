@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "game_fixture.h"
-#include "platform/errors.h"
-#include "platform/random.h"
+#include "core/errors.h"
+#include "desktop/services/random.h"
 
 TEST(StartUp, LeavesTheFirstRoundOfDivisionByTwoReady) {
   Game g;

@@ -8,7 +8,7 @@
 #include "doubles/recording_picture_loader.h"
 #include "doubles/recording_sound.h"
 #include "doubles/recording_url_opener.h"
-#include "platform/dispatcher.h"
+#include "core/dispatcher.h"
 
 template <typename Random>
 struct FormWithDoubles {

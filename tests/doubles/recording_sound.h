@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
-#include "platform/services.h"
+#include "core/errors.h"
+#include "core/services.h"
 
 class RecordingSound : public SoundDevice {
  public:

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services.h"
+#include "core/services.h"
 
 class RecordingUrlOpener : public UrlOpener {
  public:

@@ -4,7 +4,7 @@
 #include <deque>
 #include <stdexcept>
 
-#include "platform/services.h"
+#include "core/services.h"
 
 class ScriptedRandom : public RandomSource {
  public:

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-#include "platform/services.h"
+#include "core/services.h"
 
 class SeededRandom : public RandomSource {
  public:

@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/dispatcher.h"
+#include "core/clock.h"
+#include "core/dispatcher.h"
 
 class VirtualClock : public Clock {
  public:

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/e2e/play_fixture.h"
+#include "tests/desktop/e2e/play_fixture.h"
 
 namespace {
 

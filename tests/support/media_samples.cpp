@@ -9,7 +9,7 @@
 // libjpeg's headers need FILE and size_t (<cstdio>) declared before them.
 #include <jpeglib.h>
 
-#include "tools/wav_writer.h"
+#include "demo/wav_writer.h"
 
 Image paintedImage(int width, int height, const std::function<Rgb(int, int)>& paint) {
   Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3), {}};

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/canvas.h"
+#include "art/kit/canvas.h"
 
 // A width x height picture whose pixel (x, y) is paint(x, y).
 Image paintedImage(int width, int height, const std::function<Rgb(int x, int y)>& paint);

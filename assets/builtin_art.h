@@ -1,8 +1,0 @@
-// The artwork built into the program, as pictures whose rows lie in the program itself.
-#pragma once
-
-#include "platform/bitmap.h"
-
-BitmapPtr backgroundPicture();  // 379 x 462
-BitmapPtr firstPicture();       // 320 x 320
-BitmapPtr iconPicture();        // 16 x 16

@@ -1,0 +1,137 @@
+// The control kinds of our small component library, as plain data the handlers read and write.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/bitmap.h"
+#include "core/colors.h"
+#include "desktop/services/paths.h"
+#include "core/services.h"
+
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+enum class TCursor { crDefault, crHandPoint };
+enum class TAlignment { taLeftJustify, taCenter };
+enum class TBevelCut { bvNone, bvLowered, bvRaised };
+
+struct TFont {
+  std::string Name = "MS Sans Serif";
+  int Height = 11;  // character height in pixels
+  bool Bold = false;
+  bool Underline = false;
+  TColor Color = clWindowText;
+};
+
+class TControl : public TObject {
+ public:
+  std::string Name;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool Visible = true;
+  std::string Hint;  // what the control stands for, in words; screen readers read it out
+  TCursor Cursor = TCursor::crDefault;
+  TNotifyEvent OnClick;
+  TNotifyEvent OnMouseMove;
+};
+
+// The self-painted push button used for the tiles and the Go button.
+class TxpButton : public TControl {
+ public:
+  std::string Caption;
+  TFont Font;
+  bool TabStop = true;
+  bool Enabled = true;
+};
+
+class TLabel : public TControl {
+ public:
+  std::string Caption;
+  TFont Font;
+  bool AutoSize = true;  // the width follows the caption; the left edge stays
+  bool Transparent = true;
+  TAlignment Alignment = TAlignment::taLeftJustify;
+};
+
+class TPanel : public TControl {
+ public:
+  std::string Caption;
+  TFont Font;
+  TColor Color = clSilver;
+  TBevelCut BevelOuter = TBevelCut::bvLowered;
+};
+
+class TMemo : public TControl {
+ public:
+  std::array<std::string, 2> Lines;  // Lines[0] is the first line
+  TFont Font;
+  TColor Color = clWhite;
+  TAlignment Alignment = TAlignment::taLeftJustify;
+  bool ReadOnly = true;
+  bool TabStop = true;
+};
+
+class TBevel : public TControl {};
+
+// A picture scaled to the control's area.
+class TImage : public TControl {
+ public:
+  BitmapPtr Picture;
+};
+
+// A vertical bar gauge; Progress is always held within MinValue .. MaxValue.
+class TGauge : public TControl {
+ public:
+  int MinValue = 0;
+  int MaxValue = 100;
+  TColor ForeColor = clBlack;
+  TColor Color = clWhite;
+
+  int Progress() const { return progress_; }
+  void SetProgress(int value) { progress_ = std::clamp(value, MinValue, MaxValue); }
+  // The filled share of the bar in whole percent, truncated.
+  int PercentDone() const {
+    return MaxValue == MinValue ? 0 : (progress_ - MinValue) * 100 / (MaxValue - MinValue);
+  }
+
+ private:
+  int progress_ = 0;
+};
+
+class TTimer : public TObject {
+ public:
+  std::string Name;
+  int Interval = 1000;  // milliseconds
+  bool Enabled = false;
+  TNotifyEvent OnTimer;
+};
+
+class TMenuItem : public TObject {
+ public:
+  std::string Name;
+  std::string Caption;
+  bool Default = false;
+  TNotifyEvent OnClick;
+};
+
+// Plays wave files through the sound device: Open closes an earlier sound, then opens FileName
+// (as a path of this system: "\" read as "/").
+class TMediaPlayer : public TControl {
+ public:
+  explicit TMediaPlayer(SoundDevice& device) : device_(device) {}
+  std::string FileName;
+  void Open() { device_.open(localPath(FileName)); }
+  void Play() { device_.play(); }
+
+ private:
+  SoundDevice& device_;
+};

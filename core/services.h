@@ -1,0 +1,46 @@
+// The narrow seams between the game and the machine: one real implementation each, doubles in tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/bitmap.h"
+
+// Decodes a picture file and scales it to exactly width x height pixels, proportions not kept.
+// Throws EJPEG (or EPlatformError when the file cannot be read at all).
+class PictureLoader {
+ public:
+  virtual ~PictureLoader() = default;
+  virtual BitmapPtr loadFile(const std::string& path, int width, int height) = 0;
+};
+
+// One sound at a time. open() closes what an earlier open left, decodes the file and throws
+// EMCIDeviceError when it cannot; play() starts it and returns at once.
+class SoundDevice {
+ public:
+  virtual ~SoundDevice() = default;
+  virtual void open(const std::string& path) = 0;
+  virtual void play() = 0;
+};
+
+// Hands an address to the desktop's browser without waiting; a failure says nothing.
+class UrlOpener {
+ public:
+  virtual ~UrlOpener() = default;
+  virtual void open(const std::string& url) = 0;
+};
+
+// Shows an error message in a box with an error icon and an OK button.
+class ErrorBox {
+ public:
+  virtual ~ErrorBox() = default;
+  virtual void show(const std::string& title, const std::string& message) = 0;
+};
+
+// The program's one pseudo-random generator.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual void Randomize() = 0;   // seed from the clock, once per run
+  virtual int Random(int n) = 0;  // a whole number 0 .. n-1, each equally likely
+};

@@ -1,0 +1,161 @@
+// The window: a fixed client area under a menu bar of three languages, controls stacked as created.
+#include "desktop/qt/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <array>
+
+#include "desktop/qt/accessibility.h"
+#include "desktop/qt/bevel_widget.h"
+#include "desktop/qt/colors.h"
+#include "desktop/qt/gauge_widget.h"
+#include "desktop/qt/image_widget.h"
+#include "desktop/qt/label_widget.h"
+#include "desktop/qt/memo_widget.h"
+#include "desktop/qt/menu_bar.h"
+#include "desktop/qt/panel_widget.h"
+#include "desktop/qt/placement.h"
+#include "desktop/qt/xp_button_widget.h"
+
+MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      form_(form),
+      client_(new QWidget(this)),
+      dispatcher_(dispatcher) {
+  installControlAccessibility();
+  setMenuBar(new MenuBar(this));
+  // The languages stay in the window even on desktops with a global menu bar.
+  menuBar()->setNativeMenuBar(false);
+  for (TMenuItem* item : {&form.UA1, &form.RU1, &form.EN1}) addMenuItem(*item, dispatcher);
+  client_->setFixedSize(form.ClientWidth, form.ClientHeight);
+  client_->setAutoFillBackground(true);
+  setCentralWidget(client_);
+  createControls(dispatcher);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+  sync();
+  setFixedSize(sizeHint());
+  // Placed before it is first shown, so that an error box at start-up already stands in its middle;
+  // the frame is not known yet.
+  centre(QMargins());
+}
+
+void MainWindow::centre(const QMargins& frame) {
+  move(centredFramePosition(screen()->availableGeometry(), size(), frame));
+}
+
+// The window manager frames the window after it is shown and moves it by the frame's top left; the
+// first move that comes with a frame centres the frame, title bar included. Later moves are the
+// user's own.
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (centredWithFrame_) return;
+  const QRect inside = geometry(), outside = frameGeometry();
+  if (inside == outside) return;
+  centredWithFrame_ = true;
+  centre(QMargins(inside.left() - outside.left(), inside.top() - outside.top(),
+                  outside.right() - inside.right(), outside.bottom() - inside.bottom()));
+}
+
+void MainWindow::addMenuItem(TMenuItem& item, Dispatcher& dispatcher) {
+  QAction* action = menuBar()->addAction(QString());
+  action->setObjectName(QString::fromStdString(item.Name));
+  connect(action, &QAction::triggered, this,
+          [&item, &dispatcher] { dispatch(dispatcher, item.OnClick, item); });
+  menu_.push_back({&item, action});
+}
+
+// Drawn-only controls lie beneath windowed ones; within each kind the creation order stacks them.
+void MainWindow::createControls(Dispatcher& dispatcher) {
+  TForm1& f = form_;
+  const auto add = [&](auto* widget) { controls_.push_back(widget); };
+  const auto image = [&](TImage& c) { add(new ImageWidget(c, dispatcher, client_)); };
+  const auto label = [&](TLabel& c) { add(new LabelWidget(c, dispatcher, client_)); };
+  const auto gauge = [&](TGauge& c) { add(new GaugeWidget(c, dispatcher, client_)); };
+  std::array<XpButtonWidget*, kGoButton + 1> buttons{};
+  const auto button = [&](int i) {
+    add(buttons[i] = new XpButtonWidget(f.xpButton[i], dispatcher, client_));
+  };
+  const auto panel = [&](int i) { add(new PanelWidget(f.Panel[i], dispatcher, client_)); };
+
+  image(f.Image2);
+  for (TLabel* l : {&f.Label1, &f.Label2, &f.Label3, &f.Label4, &f.Label5}) label(*l);
+  image(f.Image1);
+  gauge(f.Gauge1);
+  gauge(f.Gauge2);
+  label(f.Label6);
+  label(f.Label7);
+  add(new BevelWidget(f.Bevel1, dispatcher, client_));
+  label(f.Label8);
+
+  for (int i = kFirstAnswerTile; i <= kLastAnswerTile; ++i) button(i);
+  for (int i = 1; i <= 9; ++i) panel(i);
+  for (int i = kFirstBorderTile; i <= kLastBorderTile; ++i) button(i);
+  auto* memo = new MemoWidget(f.Memo1, dispatcher, client_);
+  add(memo);
+  button(kGoButton);
+  panel(10);
+
+  // Keyboard focus runs through the answer tiles, the border tiles, the message, then Go.
+  std::vector<QWidget*> tabs(buttons.begin() + kFirstAnswerTile, buttons.begin() + kLastBorderTile + 1);
+  tabs.push_back(memo);
+  tabs.push_back(buttons[kGoButton]);
+  for (std::size_t i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
+}
+
+void MainWindow::sync() {
+  const QString title = QString::fromStdString(form_.Caption);
+  if (windowTitle() != title) setWindowTitle(title);
+
+  const QColor colour = toQColor(form_.Color);
+  if (client_->palette().color(QPalette::Window) != colour) {
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, colour);
+    client_->setPalette(palette);
+  }
+
+  for (const MenuEntry& entry : menu_) {
+    const QString caption = QString::fromStdString(entry.item->Caption);
+    if (entry.action->text() != caption) entry.action->setText(caption);
+    if (entry.action->font().bold() != entry.item->Default) {
+      QFont font = entry.action->font();
+      font.setBold(entry.item->Default);
+      entry.action->setFont(font);
+    }
+  }
+
+  for (ControlWidget* control : controls_) control->sync();
+  moveFocus();
+}
+
+// The form learns where the focus went: a tile, the message, or none of its controls.
+void MainWindow::followFocus(QWidget* now) {
+  auto* control = dynamic_cast<ControlWidget*>(now);
+  focused_ = control != nullptr && control->window() == this ? &control->control() : nullptr;
+  form_.ActiveControl = focused_;
+}
+
+// A handler that made another control active moves the focus there, as long as it is on show.
+void MainWindow::moveFocus() {
+  if (form_.ActiveControl == focused_) return;
+  focused_ = form_.ActiveControl;
+  for (ControlWidget* control : controls_) {
+    if (&control->control() == focused_ && !control->isHidden()) control->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool digit = key >= Qt::Key_1 && key <= Qt::Key_9;
+  const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+  if (!digit || !plain) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  // A held key answers once.
+  if (event->isAutoRepeat()) return;
+  const char Key = static_cast<char>('1' + (key - Qt::Key_1));
+  dispatcher_.run([this, Key] { form_.FormKeyPress(&form_, Key); });
+}

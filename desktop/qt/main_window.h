@@ -1,0 +1,47 @@
+// The game's window: the menu bar and one widget per control, synced from TForm1 after every event.
+// It is made in the middle of its screen, fixed in size, and centred again with its frame once the
+// window manager has framed it.
+#pragma once
+
+#include <QMainWindow>
+#include <vector>
+
+#include "board/form.h"
+#include "core/dispatcher.h"
+#include "desktop/qt/control_widget.h"
+
+class QAction;
+class QKeyEvent;
+
+class MainWindow : public QMainWindow {
+ public:
+  MainWindow(TForm1& form, Dispatcher& dispatcher);
+
+  // Brings the title, the menu and every widget in line with the form's data.
+  void sync();
+
+ protected:
+  void moveEvent(QMoveEvent* event) override;
+  // The digit keys, wherever the focus is in the window.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  struct MenuEntry {
+    TMenuItem* item;
+    QAction* action;
+  };
+
+  void createControls(Dispatcher& dispatcher);
+  void addMenuItem(TMenuItem& item, Dispatcher& dispatcher);
+  void centre(const QMargins& frame);
+  void followFocus(QWidget* now);
+  void moveFocus();
+
+  TForm1& form_;
+  QWidget* client_;
+  std::vector<ControlWidget*> controls_;  // in creation order, owned by client_
+  std::vector<MenuEntry> menu_;
+  bool centredWithFrame_ = false;
+  Dispatcher& dispatcher_;
+  TControl* focused_ = nullptr;  // the form's ActiveControl as the widgets last showed it
+};

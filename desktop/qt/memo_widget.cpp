@@ -1,0 +1,42 @@
+// The message between rounds, over the middle of the problem panel.
+#include "desktop/qt/memo_widget.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringList>
+
+#include "desktop/qt/colors.h"
+
+MemoWidget::MemoWidget(TMemo& memo, Dispatcher& dispatcher, QWidget* parent)
+    : ControlWidget(memo, dispatcher, parent), memo_(memo) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MemoWidget::sync() {
+  ControlWidget::sync();
+  setFocusPolicy(memo_.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  follow(look_, Look{QString::fromStdString(memo_.Lines[0]), QString::fromStdString(memo_.Lines[1]),
+                     toQFont(memo_.Font), toQColor(memo_.Font.Color), toQColor(memo_.Color),
+                     memo_.Alignment == TAlignment::taCenter});
+}
+
+// Both lines, without the blanks that only place them.
+Spoken MemoWidget::spoken() const {
+  QStringList lines;
+  for (const std::string& line : memo_.Lines) {
+    const QString text = QString::fromStdString(line).trimmed();
+    if (!text.isEmpty()) lines.append(text);
+  }
+  return {QAccessible::StaticText, lines.join(QLatin1Char('\n')), QString(), true};
+}
+
+void MemoWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), look_.fill);
+  p.setFont(look_.font);
+  p.setPen(look_.colour);
+  const int lineHeight = QFontMetrics(look_.font).lineSpacing();
+  const Qt::Alignment align = Qt::AlignTop | (look_.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+  p.drawText(QRect(0, 0, width(), lineHeight), align, look_.first);
+  p.drawText(QRect(0, lineHeight, width(), lineHeight), align, look_.second);
+}

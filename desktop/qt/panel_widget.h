@@ -1,0 +1,31 @@
+// TPanel's widget: a filled box with a one-pixel bevel and a centred caption.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "desktop/qt/control_widget.h"
+
+class PanelWidget : public ControlWidget {
+ public:
+  PanelWidget(TPanel& panel, Dispatcher& dispatcher, QWidget* parent);
+  void sync() override;
+  Spoken spoken() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct Look {
+    QString caption;
+    QFont font;
+    QColor colour;
+    QColor fill;
+    TBevelCut bevel = TBevelCut::bvNone;
+    bool operator==(const Look&) const = default;
+  };
+
+  TPanel& panel_;
+  Look look_;
+};

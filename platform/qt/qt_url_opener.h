@@ -1,9 +1,0 @@
-// The real URL opener: the desktop's browser, through Qt.
-#pragma once
-
-#include "platform/services.h"
-
-class QtUrlOpener : public UrlOpener {
- public:
-  void open(const std::string& url) override;
-};

@@ -1,0 +1,17 @@
+# The game played through its real window under Xvfb with xdotool's mouse, read off the screen.
+# The tests run one at a time: they read 120-ms blink phases off the screen, which other tests
+# busy on the same two cores can make them miss.
+# Included from tests/desktop/e2e/CMakeLists.txt, where send_close is defined.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/play_display.cmake)
+
+add_executable(play_tests ${CMAKE_CURRENT_LIST_DIR}/play_test.cpp)
+target_link_libraries(play_tests PRIVATE kelmora_display kelmora_core GTest::gtest_main)
+target_compile_definitions(play_tests PRIVATE
+  KELMORA_GAME="$<TARGET_FILE:kelmora>"
+  KELMORA_SEND_CLOSE="$<TARGET_FILE:send_close>"
+  KELMORA_DEMO_FOLDER="${CMAKE_BINARY_DIR}/demo")
+add_dependencies(play_tests kelmora send_close demo_content)
+gtest_discover_tests(play_tests DISCOVERY_TIMEOUT 60
+  PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "SDL_AUDIODRIVER=dummy")

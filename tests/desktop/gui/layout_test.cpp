@@ -1,0 +1,221 @@
+// Where the view puts things: every control's place, the fixed window, stacking, focus order, menu.
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QScreen>
+#include <ostream>
+#include <vector>
+
+#include "desktop/qt/placement.h"
+#include "window_fixture.h"
+
+namespace {
+
+struct Place {
+  const char* name;
+  int left, top, width, height;  // width -1: an AutoSize label, as wide as its caption
+};
+
+constexpr Place kDesign[] = {
+    {"Image2", 0, 0, 379, 462},       {"Label1", 44, 422, -1, 14},      {"Label2", 266, 422, -1, 13},
+    {"Label3", 107, 434, -1, 14},     {"Label4", 208, 434, -1, 13},     {"Label5", 136, 446, -1, 14},
+    {"Image1", 29, 68, 320, 320},     {"Gauge1", 4, 68, 22, 321},       {"Gauge2", 354, 68, 22, 321},
+    {"Label6", 11, 220, -1, 13},      {"Label7", 360, 220, -1, 13},     {"Bevel1", 29, 67, 321, 322},
+    {"Label8", 32, 208, 313, 41},     {"xpButton1", 80, 118, 73, 73},   {"xpButton2", 153, 118, 73, 73},
+    {"xpButton3", 226, 118, 73, 73},  {"xpButton4", 80, 191, 73, 73},   {"xpButton5", 153, 191, 73, 73},
+    {"xpButton6", 226, 191, 73, 73},  {"xpButton7", 80, 264, 73, 73},   {"xpButton8", 153, 264, 73, 73},
+    {"xpButton9", 226, 264, 73, 73},  {"xpButton10", 29, 68, 51, 51},   {"xpButton11", 299, 68, 51, 51},
+    {"xpButton12", 29, 337, 51, 51},  {"xpButton13", 299, 337, 50, 51}, {"xpButton14", 80, 68, 73, 51},
+    {"xpButton15", 153, 68, 73, 51},  {"xpButton16", 226, 68, 73, 51},  {"xpButton17", 153, 337, 73, 51},
+    {"xpButton18", 80, 337, 73, 51},  {"xpButton19", 226, 337, 73, 51}, {"xpButton20", 29, 118, 51, 73},
+    {"xpButton21", 29, 191, 51, 73},  {"xpButton22", 29, 264, 51, 73},  {"xpButton23", 299, 118, 51, 73},
+    {"xpButton24", 299, 191, 51, 73}, {"xpButton25", 298, 264, 51, 73}, {"xpButton26", 133, 392, 113, 30},
+    {"Panel1", 49, 25, 282, 41},      {"Panel2", 80, 3, 21, 20},        {"Panel3", 100, 3, 22, 20},
+    {"Panel4", 121, 3, 22, 20},       {"Panel5", 142, 3, 22, 20},       {"Panel6", 163, 3, 22, 20},
+    {"Panel7", 184, 3, 22, 20},       {"Panel8", 205, 3, 22, 20},       {"Panel9", 226, 3, 22, 20},
+    {"Panel10", 247, 3, 52, 20},      {"Memo1", 64, 29, 263, 36},
+};
+
+TEST_F(WindowTest, EveryControlLiesAtItsDesignPlace) {
+  for (const Place& p : kDesign) {
+    SCOPED_TRACE(p.name);
+    const QWidget* w = widget(p.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pos(), QPoint(p.left, p.top));
+    EXPECT_EQ(w->height(), p.height);
+    if (p.width >= 0) {
+      EXPECT_EQ(w->width(), p.width);
+    }
+  }
+}
+
+TEST_F(WindowTest, AutoSizeLabelWidensToTheRightWithItsCaption) {
+  QWidget* label = widget("Label1");
+  const int before = label->width();
+  EXPECT_GT(before, 150);
+  form.Label1.Caption += " www";
+  syncView();
+  EXPECT_EQ(label->x(), 44);
+  EXPECT_GT(label->width(), before);
+}
+
+TEST_F(WindowTest, TilesAndLinksShowAPointingHand) {
+  for (const char* name : {"xpButton1", "xpButton25", "xpButton26", "Label2", "Label4"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(widget(name)->cursor().shape(), Qt::PointingHandCursor);
+  }
+  for (const char* name : {"Label1", "Image2", "Panel1"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(widget(name)->cursor().shape(), Qt::PointingHandCursor);
+  }
+}
+
+TEST_F(WindowTest, WindowHasAFixedClientAreaUnderTheMenuBar) {
+  EXPECT_EQ(window->centralWidget()->size(), QSize(379, 462));
+  EXPECT_EQ(window->centralWidget()->y(), window->menuBar()->height());
+  EXPECT_EQ(window->size(), QSize(379, window->menuBar()->height() + 462));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+TEST_F(WindowTest, WindowStandsInTheMiddleOfItsScreen) {
+  const QPoint middle = window->screen()->availableGeometry().center();
+  const QPoint centre = window->frameGeometry().center();
+  EXPECT_LE((centre - middle).manhattanLength(), 2) << centre.x() << "," << centre.y();
+}
+
+TEST(WindowPlacement, CentresTheFrameTitleBarIncluded) {
+  const QSize window(379, 485);
+  const QMargins frame(4, 30, 4, 4);  // a title bar of 30 pixels and thin borders
+  const struct {
+    const char* what;
+    QRect available;
+    QMargins frame;
+    QPoint at;
+  } cases[] = {
+      {"no frame", {0, 0, 1920, 1080}, {}, {770, 297}},
+      {"a frame", {0, 0, 1920, 1080}, frame, {766, 280}},
+      {"beside a panel", {64, 0, 1856, 1080}, frame, {798, 280}},
+      {"on a second screen", {1920, 24, 1280, 1000}, frame, {2366, 264}},
+      {"a screen too small: the title bar stays on it", {10, 20, 320, 400}, frame, {10, 20}},
+  };
+  for (const auto& c : cases) {
+    const QPoint at = centredFramePosition(c.available, window, c.frame);
+    EXPECT_EQ(at, c.at) << c.what << ": " << at.x() << "," << at.y();
+  }
+}
+
+TEST_F(WindowTest, LanguagesStayInTheWindowsOwnMenuBar) {
+  EXPECT_FALSE(window->menuBar()->isNativeMenuBar());
+}
+
+struct Stacking {
+  const char* what;
+  QPoint at;
+  const char* top;
+  void (*change)(TForm1&);
+};
+
+void PrintTo(const Stacking& s, std::ostream* os) { *os << s.what; }
+
+class StackingTest : public WindowTest, public ::testing::WithParamInterface<Stacking> {};
+
+TEST_P(StackingTest, TopControlAtThePoint) {
+  GetParam().change(form);
+  syncView();
+  const QWidget* top = window->centralWidget()->childAt(GetParam().at);
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->objectName().toStdString(), GetParam().top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowedAboveDrawnLaterAboveEarlier, StackingTest,
+    ::testing::Values(
+        Stacking{"a tile covers the victory caption",
+                 {189, 227},
+                 "xpButton5",
+                 [](TForm1& f) { f.Label8.Visible = true; }},
+        Stacking{"the caption shows where the tile is gone",
+                 {189, 227},
+                 "Label8",
+                 [](TForm1& f) {
+                   f.Label8.Visible = true;
+                   f.xpButton[5].Visible = false;
+                 }},
+        Stacking{"a border tile covers the picture's frame", {29, 68}, "xpButton10", [](TForm1&) {}},
+        Stacking{"the frame lies over the picture where the tile is gone",
+                 {40, 80},
+                 "Bevel1",
+                 [](TForm1& f) { f.xpButton[10].Visible = false; }},
+        Stacking{"the border tile lies above the answer tile it overlaps",
+                 {298, 300},
+                 "xpButton25",
+                 [](TForm1&) {}},
+        Stacking{"the counter lies over its gauge", {12, 225}, "Label6", [](TForm1&) {}},
+        Stacking{"the message covers the problem panel",
+                 {190, 45},
+                 "Memo1",
+                 [](TForm1& f) { f.Memo1.Visible = true; }},
+        Stacking{"the final's panel lies above the last level panel", {247, 10}, "Panel10", [](TForm1&) {}}));
+
+TEST_F(WindowTest, TabRunsThroughVisibleTilesThenTheMessageThenGo) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  form.Memo1.Visible = true;
+  form.xpButton[5].Visible = false;
+  syncView();
+  std::vector<std::string> expected;
+  for (int i = 1; i <= 25; ++i) {
+    if (i != 5) expected.push_back("xpButton" + std::to_string(i));
+  }
+  expected.push_back("Memo1");
+  expected.push_back("xpButton26");
+  expected.push_back("xpButton1");  // and round again
+
+  widget("xpButton1")->setFocus(Qt::TabFocusReason);
+  std::vector<std::string> visited{QApplication::focusWidget()->objectName().toStdString()};
+  while (visited.size() < expected.size()) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+  }
+  EXPECT_EQ(visited, expected);
+}
+
+// How much ink the menu bar puts into an item's place.
+int inkIn(QMenuBar* bar, QAction* action) {
+  const QImage shot = bar->grab(bar->actionGeometry(action)).toImage();
+  int ink = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) ink += 255 - qGray(shot.pixel(x, y));
+  }
+  return ink;
+}
+
+TEST_F(WindowTest, MenuBarHoldsTheThreeLanguagesAndDrawsTheDefaultBold) {
+  QMenuBar* bar = window->menuBar();
+  const QList<QAction*> actions = bar->actions();
+  ASSERT_EQ(actions.size(), 3);
+  EXPECT_EQ(actions[0]->text(), QString::fromUtf8("Українська"));
+  EXPECT_EQ(actions[1]->text(), QString::fromUtf8("Русский"));
+  EXPECT_EQ(actions[2]->text(), QStringLiteral("English"));
+
+  const int boldWidth = bar->actionGeometry(actions[1]).width();
+  const int boldInk = inkIn(bar, actions[1]);
+  form.RU1.Default = false;
+  form.EN1.Default = true;
+  syncView();
+  EXPECT_LT(bar->actionGeometry(actions[1]).width(), boldWidth);
+  EXPECT_LT(inkIn(bar, actions[1]), boldInk * 9 / 10);
+}
+
+TEST_F(WindowTest, ChoosingALanguageRunsItsHandlerAndRetitlesTheWindow) {
+  dispatcher.run([&] { form.FormCreate(&form); });
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Kelmora"));
+  const int before = events;
+  window->menuBar()->actions()[2]->trigger();
+  EXPECT_EQ(events, before + 1);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Kelmora 1.0"));
+}
+
+}  // namespace

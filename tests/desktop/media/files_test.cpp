@@ -1,0 +1,278 @@
+// Showing picture files and playing sound files through the window, on the real JPEG loader and
+// SDL sound device: what each kind of bad file does, and the names and sizes that reach them.
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <jerror.h>  // the decoder's error numbers
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "board/form.h"
+#include "doubles/recording_url_opener.h"
+#include "doubles/scripted_random.h"
+#include "game_fixture.h"
+#include "core/errors.h"
+#include "desktop/services/jpeg_loader.h"
+#include "desktop/services/sdl_sound.h"
+#include "tests/support/media_samples.h"
+#include "art/kit/jpeg_writer.h"
+
+namespace {
+
+constexpr int kTolerance = 8;
+constexpr const char* kPicture = "Bin/Image/7.jpg";      // a built name
+constexpr const char* kSound = "Bin\\Melody\\03.wav";    // a fixed name, written with "\"
+constexpr const char* kSoundFile = "Bin/Melody/03.wav";  // where it lies
+constexpr const char* kEarlierSound = "earlier.wav";     // playing when a row begins
+
+bool near(const Bitmap& b, int x, int y, Rgb want) {
+  const std::uint8_t* p = b.pixel(x, y);
+  return std::abs(p[0] - want.r) <= kTolerance && std::abs(p[1] - want.g) <= kTolerance &&
+         std::abs(p[2] - want.b) <= kTolerance;
+}
+
+void layBytes(const TempDirectory& dir, const std::string& path, const std::vector<unsigned char>& bytes) {
+  dir.write(path, asText(bytes));
+}
+
+// Root reads a file whatever its mode, so a root run opens the unreadable file as the user
+// "nobody": the effective ids change for the call and come back after.
+class AsUnprivileged {
+ public:
+  AsUnprivileged() : root_(::geteuid() == 0) {
+    constexpr uid_t kNobody = 65534;
+    dropped_ = !root_ || (::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0);
+  }
+  ~AsUnprivileged() {
+    if (root_ && (::seteuid(0) != 0 || ::setegid(0) != 0)) std::abort();
+  }
+  AsUnprivileged(const AsUnprivileged&) = delete;
+  AsUnprivileged& operator=(const AsUnprivileged&) = delete;
+  bool dropped() const { return dropped_; }
+
+ private:
+  bool root_;
+  bool dropped_;
+};
+
+enum class Media { Picture, Sound };
+enum class Outcome {
+  Ignored,   // nothing happens: the picture stays, the earlier sound plays on
+  Rejected,  // the error reaches the caller; the picture stays, the earlier sound is cut
+  Shown,     // a new picture replaces the old one; a new sound cuts the earlier one and plays
+};
+
+struct BadInput {
+  const char* name;
+  Media media;
+  std::function<void(const TempDirectory&)> lay;  // what lies in the current directory
+  Outcome outcome;
+  const std::type_info* error = nullptr;  // Rejected: the exact error type
+  std::string message = "";               // Rejected: the message, or a part of SDL's text for sounds
+  std::function<bool(const Bitmap&)> shows = nullptr;  // Shown: what the new picture looks like
+  bool unreadable = false;                             // the file has no read permission
+};
+
+// A failing row names itself in words, not as the bytes of the struct.
+void PrintTo(const BadInput& row, std::ostream* os) {
+  static constexpr const char* kOutcomes[] = {"ignored", "rejected", "shown or played"};
+  *os << row.name << " (" << (row.media == Media::Picture ? "picture" : "sound") << ", "
+      << kOutcomes[static_cast<int>(row.outcome)] << ")";
+}
+
+std::string jpegError(int code) { return "JPEG error #" + std::to_string(code); }
+
+void layNothing(const TempDirectory&) {}
+void layOtherFiles(const TempDirectory& dir) {
+  dir.write("Bin/Image/8.jpg");
+  dir.write("Bin/Melody/02.wav");
+}
+std::function<void(const TempDirectory&)> layFolder(const char* path) {
+  return [path](const TempDirectory&) { std::filesystem::create_directories(path); };
+}
+std::function<void(const TempDirectory&)> layFile(const char* path, std::vector<unsigned char> bytes) {
+  return [path, bytes](const TempDirectory& dir) { layBytes(dir, path, bytes); };
+}
+std::function<void(const TempDirectory&)> layUnreadable(const char* path) {
+  return [path](const TempDirectory& dir) {
+    layBytes(dir, path, encodeJpeg(quadrantImage(32, 32)));
+    ::chmod(path, 0);
+  };
+}
+
+// A file of 8 GiB that takes no disk: a video renamed by mistake, a broken copy.
+std::function<void(const TempDirectory&)> layHuge(const char* path) {
+  return [path](const TempDirectory& dir) {
+    dir.write(path, "");
+    std::filesystem::resize_file(path, std::uintmax_t{8} << 30);
+  };
+}
+
+std::vector<unsigned char> truncatedJpeg() {
+  std::vector<unsigned char> jpeg = encodeJpeg(paintedImage(320, 320, [](int, int) {
+    return Rgb{0, 0, 255};
+  }));
+  jpeg.resize(jpeg.size() / 2);
+  return jpeg;
+}
+
+const std::vector<unsigned char> kPng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                         0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+
+std::vector<BadInput> badInputs() {
+  return {
+      {"NoBinFolderPicture", Media::Picture, layNothing, Outcome::Ignored},
+      {"NoBinFolderSound", Media::Sound, layNothing, Outcome::Ignored},
+      {"MissingPicture", Media::Picture, layOtherFiles, Outcome::Ignored},
+      {"MissingSound", Media::Sound, layOtherFiles, Outcome::Ignored},
+      {"FolderNamedLikeThePicture", Media::Picture, layFolder(kPicture), Outcome::Ignored},
+      {"FolderNamed03Wav", Media::Sound, layFolder(kSoundFile), Outcome::Ignored},
+      {"EmptyPicture", Media::Picture, layFile(kPicture, {}), Outcome::Rejected, &typeid(EJPEG),
+       jpegError(JERR_INPUT_EMPTY)},
+      {"EmptySound", Media::Sound, layFile(kSoundFile, {}), Outcome::Rejected, &typeid(EMCIDeviceError), ""},
+      // Decoded as far as the data goes, gray below, as the decoder does with a picture cut short.
+      {"TruncatedJpeg", Media::Picture, layFile(kPicture, truncatedJpeg()), Outcome::Shown, nullptr, "",
+       [](const Bitmap& b) {
+         return near(b, 0, 0, {0, 0, 255}) && near(b, 319, 319, {128, 128, 128});
+       }},
+      {"PngNamedJpg", Media::Picture, layFile(kPicture, kPng), Outcome::Rejected, &typeid(EJPEG),
+       jpegError(JERR_NO_SOI)},
+      {"UnreadablePicture", Media::Picture, layUnreadable(kPicture), Outcome::Rejected,
+       &typeid(EPlatformError), "Cannot open file \"Bin/Image/7.jpg\". Permission denied", nullptr, true},
+      {"UnreadableSound", Media::Sound, layUnreadable(kSoundFile), Outcome::Rejected,
+       &typeid(EMCIDeviceError), kSoundFile, nullptr, true},
+      {"WavWithBrokenHeader", Media::Sound, layFile(kSoundFile, brokenHeaderWav()), Outcome::Rejected,
+       &typeid(EMCIDeviceError), ""},
+      // The header claims 65,500 x 65,500; the data ends after 16 x 16: streamed, all but gray.
+      {"JpegClaiming65500Square", Media::Picture,
+       layFile(kPicture, claimSize(encodeJpeg(quadrantImage(16, 16)), 65500, 65500)), Outcome::Shown, nullptr,
+       "",
+       [](const Bitmap& b) {
+         return near(b, 0, 0, {128, 128, 128}) && near(b, 319, 319, {128, 128, 128});
+       }},
+      // Refused at its first bytes, without reading the rest.
+      {"SparsePictureOf8GiB", Media::Picture, layHuge(kPicture), Outcome::Rejected, &typeid(EJPEG),
+       jpegError(JERR_NO_SOI)},
+      {"SparseSoundOf8GiB", Media::Sound, layHuge(kSoundFile), Outcome::Rejected, &typeid(EMCIDeviceError),
+       "Cannot play file \"Bin/Melody/03.wav\". It is larger than 64 MiB."},
+      // SDL reads what the file holds and plays it: the claim neither stalls nor fails the game.
+      {"WavClaimingGigabytes", Media::Sound, layFile(kSoundFile, wavClaimingGigabytes()), Outcome::Shown},
+      {"PictureNamedInCapitals", Media::Picture,
+       layFile("BIN/IMAGE/7.JPG", encodeJpeg(quadrantImage(32, 32))), Outcome::Shown, nullptr, "",
+       [](const Bitmap& b) {
+         return near(b, 0, 0, {255, 0, 0});
+       }},
+      {"PictureOfAnotherSizeAndShape", Media::Picture, layFile(kPicture, encodeJpeg(quadrantImage(640, 200))),
+       Outcome::Shown, nullptr, "",
+       [](const Bitmap& b) {
+         return near(b, 0, 0, {255, 0, 0}) && near(b, 319, 0, {0, 255, 0}) && near(b, 0, 319, {0, 0, 255}) &&
+                near(b, 319, 319, {255, 255, 0});
+       }},
+  };
+}
+
+// The window with the real loader and sound device, in a fresh current directory.
+class MediaFiles : public ::testing::Test {
+ protected:
+  TempDirectory dir;
+  ScriptedRandom random;
+  JpegPictureLoader pictures;
+  SdlSoundDevice sound;
+  RecordingUrlOpener urls;
+  TForm1 form{FormServices{random, pictures, sound, urls}};
+};
+
+class BadMediaFile : public MediaFiles, public ::testing::WithParamInterface<BadInput> {};
+
+bool soundPlaying() { return Mix_Playing(0) != 0; }
+
+}  // namespace
+
+TEST_P(BadMediaFile, IsSkippedRefusedOrShownAsTheGameExpects) {
+  const BadInput& row = GetParam();
+  const BitmapPtr onShow = std::make_shared<Bitmap>();
+  form.Image1.Picture = onShow;
+  layBytes(dir, kEarlierSound, silentWav(5, 1, 8000, 8));
+  form.PlaySoundFile(kEarlierSound);
+  ASSERT_TRUE(soundPlaying());
+  row.lay(dir);
+
+  const auto request = [&] {
+    if (row.media == Media::Picture) {
+      form.ShowPictureFile(kPicture);
+    } else {
+      form.PlaySoundFile(kSound);
+    }
+  };
+  std::unique_ptr<AsUnprivileged> unprivileged;
+  if (row.unreadable) {
+    unprivileged = std::make_unique<AsUnprivileged>();
+    if (!unprivileged->dropped()) GTEST_SKIP() << "root that cannot become another user reads every file";
+  }
+  if (row.outcome == Outcome::Rejected) {
+    try {
+      request();
+      ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(typeid(e), *row.error) << e.what();
+      if (row.media == Media::Picture) {
+        EXPECT_EQ(e.what(), row.message);
+      } else {
+        EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos) << e.what();
+        EXPECT_STRNE(e.what(), "");
+      }
+    }
+  } else {
+    request();
+  }
+  unprivileged.reset();
+
+  if (row.media == Media::Picture) {
+    if (row.outcome == Outcome::Shown) {
+      ASSERT_NE(form.Image1.Picture, onShow);
+      ASSERT_EQ(form.Image1.Picture->Width, 320);
+      ASSERT_EQ(form.Image1.Picture->Height, 320);
+      EXPECT_TRUE(row.shows(*form.Image1.Picture));
+    } else {
+      EXPECT_EQ(form.Image1.Picture, onShow);
+    }
+  } else {
+    const bool ignored = row.outcome == Outcome::Ignored;
+    EXPECT_EQ(form.MediaPlayer1.FileName, ignored ? kEarlierSound : kSound);
+    EXPECT_EQ(soundPlaying(), row.outcome != Outcome::Rejected);
+    EXPECT_EQ(form.Image1.Picture, onShow);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, BadMediaFile, ::testing::ValuesIn(badInputs()),
+                         [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
+
+TEST_F(MediaFiles, DecodesPicturesAtTheImagesSizeTimesThePictureScale) {
+  layBytes(dir, "Bin/Image/26.jpg", encodeJpeg(quadrantImage(200, 300)));
+  for (double scale : {1.0, 1.25, 1.5, 2.0}) {
+    form.PictureScale = scale;
+    form.ShowPictureFile("Bin\\Image\\26.jpg");  // read with "/" as the separator
+    ASSERT_NE(form.Image1.Picture, nullptr);
+    EXPECT_EQ(form.Image1.Picture->Width, std::lround(320 * scale)) << scale;
+    EXPECT_EQ(form.Image1.Picture->Height, std::lround(320 * scale)) << scale;
+  }
+}
+
+TEST_F(MediaFiles, PlaysASoundKeepingItsNameAsTheGameWroteIt) {
+  for (const char* file : {kSoundFile, "bin/MELODY/03.Wav"}) {
+    TempDirectory inner;
+    layBytes(inner, file, silentWav(5, 1, 8000, 8));
+    Mix_HaltChannel(0);
+    form.MediaPlayer1.FileName.clear();
+    form.PlaySoundFile(kSound);
+    EXPECT_EQ(form.MediaPlayer1.FileName, kSound) << file;
+    EXPECT_TRUE(soundPlaying()) << file;
+  }
+}

@@ -1,0 +1,176 @@
+// The browser's JPEG header check against the desktop's decoder: every picture the check refuses,
+// the decoder refuses with the same error number, and the reverse for faults of the header.
+#include "core/jpeg_header.h"
+
+#include <gtest/gtest.h>
+#include <jerror.h>
+
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "desktop/services/jpeg_loader.h"
+#include "tests/support/media_samples.h"
+#include "art/kit/jpeg_writer.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// What a reader says of the bytes: its error message, or "" when it takes them.
+template <class Read>
+std::string verdict(const Read& read) {
+  try {
+    read();
+    return "";
+  } catch (const EJPEG& e) {
+    return e.what();
+  }
+}
+
+std::string decoderVerdict(const Bytes& jpeg) {
+  return verdict([&] { decodeJpeg(jpeg, 32, 32); });
+}
+std::string headerVerdict(const Bytes& jpeg) {
+  return verdict([&] { checkJpegHeader(jpeg); });
+}
+
+const Bytes kBaseline = encodeJpeg(quadrantImage(32, 32));
+const Bytes kProgressive = encodeJpeg(quadrantImage(32, 32), {.progressive = true});
+
+// The offset of the first segment with this marker, found by walking the segments from SOI.
+std::size_t segment(const Bytes& jpeg, int marker) {
+  std::size_t at = 2;
+  while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
+    if (jpeg[at + 1] == marker) return at;
+    at += 2 + (jpeg[at + 2] << 8 | jpeg[at + 3]);
+  }
+  ADD_FAILURE() << "no marker " << std::hex << marker;
+  return 0;
+}
+
+// The picture with the byte `offset` bytes past the marker's 0xFF set to value.
+Bytes patched(Bytes jpeg, int marker, std::size_t offset, unsigned char value) {
+  jpeg.at(segment(jpeg, marker) + offset) = value;
+  return jpeg;
+}
+Bytes patched16(Bytes jpeg, int marker, std::size_t offset, int value) {
+  jpeg = patched(jpeg, marker, offset, static_cast<unsigned char>(value >> 8));
+  return patched(jpeg, marker, offset + 1, static_cast<unsigned char>(value & 0xFF));
+}
+Bytes inserted(Bytes jpeg, int beforeMarker, const Bytes& bytes) {
+  const auto at = jpeg.begin() + static_cast<std::ptrdiff_t>(segment(jpeg, beforeMarker));
+  jpeg.insert(at, bytes.begin(), bytes.end());
+  return jpeg;
+}
+Bytes cut(Bytes jpeg, std::size_t size) {
+  jpeg.resize(size);
+  return jpeg;
+}
+
+constexpr int SOF0 = 0xC0, SOF2 = 0xC2, DHT = 0xC4, SOS = 0xDA, DQT = 0xDB;
+
+struct HeaderCase {
+  const char* name;
+  Bytes jpeg;
+};
+
+}  // namespace
+
+TEST(JpegHeader, ErrorNumbersAreTheDecodersOwn) {
+  const std::pair<int, int> numbers[] = {
+      {kJpegBadComponentId, JERR_BAD_COMPONENT_ID},
+      {kJpegBadHuffTable, JERR_BAD_HUFF_TABLE},
+      {kJpegBadLength, JERR_BAD_LENGTH},
+      {kJpegBadPrecision, JERR_BAD_PRECISION},
+      {kJpegBadSampling, JERR_BAD_SAMPLING},
+      {kJpegComponentCount, JERR_COMPONENT_COUNT},
+      {kJpegConversionNotImpl, JERR_CONVERSION_NOTIMPL},
+      {kJpegFractSampleNotImpl, JERR_FRACT_SAMPLE_NOTIMPL},
+      {kJpegDacIndex, JERR_DAC_INDEX},
+      {kJpegDacValue, JERR_DAC_VALUE},
+      {kJpegDhtIndex, JERR_DHT_INDEX},
+      {kJpegDqtIndex, JERR_DQT_INDEX},
+      {kJpegEmptyImage, JERR_EMPTY_IMAGE},
+      {kJpegImageTooBig, JERR_IMAGE_TOO_BIG},
+      {kJpegInputEmpty, JERR_INPUT_EMPTY},
+      {kJpegNoBackingStore, JERR_NO_BACKING_STORE},
+      {kJpegNoImage, JERR_NO_IMAGE},
+      {kJpegNoQuantTable, JERR_NO_QUANT_TABLE},
+      {kJpegNoSoi, JERR_NO_SOI},
+      {kJpegSofDuplicate, JERR_SOF_DUPLICATE},
+      {kJpegSofNoSos, JERR_SOF_NO_SOS},
+      {kJpegSofUnsupported, JERR_SOF_UNSUPPORTED},
+      {kJpegSoiDuplicate, JERR_SOI_DUPLICATE},
+      {kJpegSosNoSof, JERR_SOS_NO_SOF},
+      {kJpegUnknownMarker, JERR_UNKNOWN_MARKER},
+  };
+  for (const auto& [ours, decoders] : numbers) EXPECT_EQ(ours, decoders);
+}
+
+TEST(JpegHeader, RefusesExactlyWhatTheDecoderRefusesAndWithTheSameNumber) {
+  const std::vector<HeaderCase> cases = {
+      {"baseline", kBaseline},
+      {"progressive", kProgressive},
+      {"gray", encodeJpeg(quadrantImage(24, 16), {.grayscale = true})},
+      {"cut in its image data", cut(kBaseline, kBaseline.size() / 2 + 200)},
+      {"claiming 65,500 x 65,500", claimSize(kBaseline, 65500, 65500)},
+      {"progressive, claiming 65,500 x 65,500", claimSize(kProgressive, 65500, 65500)},
+      {"progressive, claiming 6,000 x 6,000", claimSize(kProgressive, 6000, 6000)},
+      {"empty", {}},
+      {"a PNG", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'}},
+      {"one byte", {0xFF}},
+      {"SOI alone", {0xFF, 0xD8}},
+      {"cut in a table", cut(kBaseline, segment(kBaseline, DQT) + 30)},
+      {"cut in the frame header", cut(kBaseline, segment(kBaseline, SOF0) + 7)},
+      {"cut after the frame header", cut(kBaseline, segment(kBaseline, DHT))},
+      {"12-bit samples", patched(kBaseline, SOF0, 4, 12)},
+      {"no width", patched16(kBaseline, SOF0, 7, 0)},
+      {"wider than the decoder takes", patched16(kBaseline, SOF0, 7, 65501)},
+      {"taller than the decoder takes", patched16(kBaseline, SOF0, 5, 65535)},
+      {"a frame length that does not fit", patched16(kBaseline, SOF0, 2, 18)},
+      {"no sampling factor", patched(kBaseline, SOF0, 11, 0x01)},
+      {"a lossless frame", patched(kBaseline, SOF0, 1, 0xC3)},
+      {"a reserved frame type", patched(kBaseline, SOF0, 1, 0xC8)},
+      {"a hierarchical progressive frame", patched(kProgressive, SOF2, 1, 0xC6)},
+      {"two frames", inserted(kBaseline, DHT, {0xFF, 0xC0, 0, 11, 8, 0, 8, 0, 8, 1, 1, 0x11, 0})},
+      {"two SOIs", inserted(kBaseline, DQT, {0xFF, 0xD8})},
+      {"an unknown marker", inserted(kBaseline, DQT, {0xFF, 0xF0, 0, 2})},
+      {"a restart marker before the tables", inserted(kBaseline, DQT, {0xFF, 0xD3})},
+      {"fill bytes and junk before a marker", inserted(kBaseline, DQT, {0x12, 0x34, 0xFF, 0xFF})},
+      {"a comment of length 0", inserted(kBaseline, DQT, {0xFF, 0xFE, 0, 0})},
+      {"a restart interval of the wrong length", inserted(kBaseline, SOS, {0xFF, 0xDD, 0, 5, 0, 1, 0})},
+      {"a restart interval", inserted(kBaseline, SOS, {0xFF, 0xDD, 0, 4, 0, 1})},
+      {"arithmetic conditioning", inserted(kBaseline, SOS, {0xFF, 0xCC, 0, 6, 0x01, 0x52, 0x11, 5})},
+      {"arithmetic conditioning bounds crossed", inserted(kBaseline, SOS, {0xFF, 0xCC, 0, 4, 0x01, 0x25})},
+      {"arithmetic conditioning of table 32", inserted(kBaseline, SOS, {0xFF, 0xCC, 0, 4, 0x20, 0x11})},
+      {"arithmetic conditioning of odd length", inserted(kBaseline, SOS, {0xFF, 0xCC, 0, 5, 0x01, 0x11, 0})},
+      {"a scan before its frame", patched(kBaseline, SOF0, 1, 0xE5)},
+      {"a quantization table numbered 5", patched(kBaseline, DQT, 4, 0x05)},
+      {"a quantization table of 16-bit values cut short", patched(kBaseline, DQT, 4, 0x10)},
+      {"no quantization table", patched(kBaseline, DQT, 1, 0xFE)},
+      {"a Huffman table numbered 5", patched(kBaseline, DHT, 4, 0x05)},
+      {"a Huffman table counting more codes than it holds", patched(kBaseline, DHT, 5, 0xFF)},
+      {"a Huffman segment one byte long", patched16(kBaseline, DHT, 2, 3)},
+      {"no Huffman tables", patched(kBaseline, DHT, 1, 0xFE)},
+      {"a scan of a component not in the frame", patched(kBaseline, SOS, 5, 0x77)},
+      {"a scan of no components", patched(kBaseline, SOS, 4, 0)},
+      {"an MCU of more than ten blocks", patched(kBaseline, SOF0, 14, 0x44)},
+      {"sampled three times across beside twice", patched(kBaseline, SOF0, 14, 0x31)},
+      {"two colour components", patched(patched16(kBaseline, SOF0, 2, 14), SOF0, 9, 2)},
+      {"a progressive DC scan with a spectral band", patched(kProgressive, SOS, 11, 5)},
+      {"a progressive scan of approximation bits that do not follow", patched(kProgressive, SOS, 12, 0x30)},
+      {"a scan naming one component twice", patched(kBaseline, SOS, 7, 1)},
+      {"a scan naming its last component twice", patched(kBaseline, SOS, 7, 3)},
+  };
+  for (const HeaderCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(headerVerdict(c.jpeg), decoderVerdict(c.jpeg));
+  }
+}
+
+TEST(JpegHeader, TheBadFilesOfTheBinFolderGetTheirNumbers) {
+  EXPECT_EQ(headerVerdict({}), "JPEG error #" + std::to_string(JERR_INPUT_EMPTY));
+  EXPECT_EQ(headerVerdict({0x89, 'P', 'N', 'G'}), "JPEG error #" + std::to_string(JERR_NO_SOI));
+  EXPECT_EQ(headerVerdict(claimSize(kBaseline, 65500, 65500)), "");
+}

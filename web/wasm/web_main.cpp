@@ -1,0 +1,89 @@
+// Kelmora in the browser: the real services of the page, the window's data, and the entry points
+// the page calls, one event at a time.
+#include <emscripten.h>
+
+#include <vector>
+
+#include "board/form.h"
+#include "core/dispatcher.h"
+#include "web/wasm/web_pictures.h"
+#include "web/wasm/web_services.h"
+#include "web/wasm/web_sound.h"
+#include "web/wasm/web_view.h"
+
+namespace {
+
+constexpr const char* kApplicationTitle = "Kelmora 1.0";
+// The page decodes the built-in artwork before it starts the game, under these numbers.
+constexpr int kBackgroundPicture = 1;
+constexpr int kFirstPicture = 2;
+
+struct Game {
+  WebRandom random;
+  WebPictureLoader pictures;
+  WebSoundDevice sound;
+  WebUrlOpener urls;
+  WebErrorBox errorBox;
+  Dispatcher dispatcher{errorBox};
+  TForm1 form{FormServices{random, pictures, sound, urls}};
+  WebView view{form};
+  WebClock clock;
+  std::vector<TTimer*> timers{&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4};
+};
+
+Game* game = nullptr;
+
+}  // namespace
+
+extern "C" {
+
+// Builds the window and runs FormCreate; pictures are decoded at `pictureScale` device pixels per
+// layout pixel.
+EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
+  if (game) return;
+  game = new Game;
+  Game& g = *game;
+  g.dispatcher.Title = kApplicationTitle;
+  g.form.PictureScale = pictureScale;
+  g.form.Image1.Picture = pagePicture(kFirstPicture, g.form.Image1.Width, g.form.Image1.Height);
+  g.form.Image2.Picture = pagePicture(kBackgroundPicture, g.form.Image2.Width, g.form.Image2.Height);
+  g.clock.attach(g.timers);
+  g.dispatcher.afterEach([&g] { g.view.sync(); });
+  g.dispatcher.afterEach([&g] { g.clock.reconcile(); });
+  // The window as built goes to the page first, to be drawn (still hidden) while the first
+  // picture is on its way; FormCreate's changes follow.
+  g.view.sync();
+  g.dispatcher.run([&g] { g.form.FormCreate(&g.form); });
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraClick(int control) {
+  if (TControl* c = game ? game->view.control(control) : nullptr) dispatch(game->dispatcher, c->OnClick, *c);
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraMouseMove(int control) {
+  if (TControl* c = game ? game->view.control(control) : nullptr) {
+    dispatch(game->dispatcher, c->OnMouseMove, *c);
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraMenu(int item) {
+  if (TMenuItem* m = game ? game->view.menuItem(item) : nullptr) dispatch(game->dispatcher, m->OnClick, *m);
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraTick(int timer) {
+  if (!game || timer < 0 || timer >= static_cast<int>(game->timers.size())) return;
+  TTimer& t = *game->timers[timer];
+  dispatch(game->dispatcher, t.OnTimer, t);
+}
+
+// A digit key, '1' to '9', pressed anywhere in the window.
+EMSCRIPTEN_KEEPALIVE void kelmoraKey(int key) {
+  if (game) game->dispatcher.run([key] { game->form.FormKeyPress(&game->form, static_cast<char>(key)); });
+}
+
+// The keyboard focus moved to control `index` of the page, or to none of them (-1).
+EMSCRIPTEN_KEEPALIVE void kelmoraFocus(int index) {
+  if (game) game->view.focused(index);
+}
+
+}  // extern "C"

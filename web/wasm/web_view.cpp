@@ -1,0 +1,149 @@
+// Each control's look as one line of fields, compared with the last one sent: the page redraws an
+// element only when its line changed.
+#include "web/wasm/web_view.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+
+#include "web/wasm/web_pictures.h"
+
+namespace {
+
+EM_JS(void, pageCreate, (int index, int kind, const char* name),
+      { Module.view.create(index, String.fromCharCode(kind), UTF8ToString(name)); });
+EM_JS(void, pageLook, (int index, const char* look), { Module.view.look(index, UTF8ToString(look)); });
+EM_JS(void, pageFocus, (int index), { Module.view.focus(index); });
+EM_JS(void, pageWindow, (const char* look), { Module.view.window(UTF8ToString(look)); });
+
+constexpr char kField = '\x1f';
+
+// The form's colours as the page writes them; the one system colour, clWindowText, is black.
+std::string css(TColor c) {
+  if (c == clWindowText) c = clBlack;
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", redOf(c), greenOf(c), blueOf(c));
+  return text;
+}
+
+// Collects fields; the page splits them again.
+class Line {
+ public:
+  Line& operator<<(const std::string& field) {
+    text_ += field;
+    text_ += kField;
+    return *this;
+  }
+  Line& operator<<(int field) { return *this << std::to_string(field); }
+  Line& operator<<(const TFont& f) {
+    return *this << f.Name << f.Height << f.Bold << f.Underline << css(f.Color);
+  }
+  std::string str() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace
+
+WebView::WebView(TForm1& form) : form_(form) {
+  TForm1& f = form;
+  add(f.Image2, 'i');
+  for (TLabel* l : {&f.Label1, &f.Label2, &f.Label3, &f.Label4, &f.Label5}) add(*l, 'l');
+  add(f.Image1, 'i');
+  add(f.Gauge1, 'g');
+  add(f.Gauge2, 'g');
+  add(f.Label6, 'l');
+  add(f.Label7, 'l');
+  add(f.Bevel1, 'b');
+  add(f.Label8, 'l');
+  for (int i = kFirstAnswerTile; i <= kLastAnswerTile; ++i) add(f.xpButton[i], 'x');
+  for (int i = 1; i <= 9; ++i) add(f.Panel[i], 'p');
+  for (int i = kFirstBorderTile; i <= kLastBorderTile; ++i) add(f.xpButton[i], 'x');
+  add(f.Memo1, 'm');
+  add(f.xpButton[kGoButton], 'x');
+  add(f.Panel[10], 'p');
+  menu_ = {&f.UA1, &f.RU1, &f.EN1};
+  for (std::size_t i = 0; i < menu_.size(); ++i) pageCreate(static_cast<int>(i), 'u', menu_[i]->Name.c_str());
+}
+
+void WebView::add(TControl& control, char kind) {
+  pageCreate(static_cast<int>(entries_.size()), kind, control.Name.c_str());
+  entries_.push_back({&control, kind, {}});
+}
+
+TControl* WebView::control(int index) {
+  return index >= 0 && index < static_cast<int>(entries_.size()) ? entries_[index].control : nullptr;
+}
+
+void WebView::focused(int index) {
+  focused_ = control(index);
+  form_.ActiveControl = focused_;
+}
+
+TMenuItem* WebView::menuItem(int index) {
+  return index >= 0 && index < static_cast<int>(menu_.size()) ? menu_[index] : nullptr;
+}
+
+std::string WebView::look(const Entry& entry) const {
+  const TControl& c = *entry.control;
+  Line line;
+  line << c.Left << c.Top << c.Width << c.Height << c.Visible << (c.Cursor == TCursor::crHandPoint);
+  switch (entry.kind) {
+    case 'i': line << pagePictureId(static_cast<const TImage&>(c).Picture.get()); break;
+    case 'l': {
+      const auto& l = static_cast<const TLabel&>(c);
+      line << l.Caption << l.Font << (l.Alignment == TAlignment::taCenter) << l.AutoSize;
+      break;
+    }
+    case 'g': {
+      const auto& g = static_cast<const TGauge&>(c);
+      line << g.PercentDone() << css(g.ForeColor) << g.Progress() << g.MinValue << g.MaxValue;
+      break;
+    }
+    case 'x': {
+      const auto& b = static_cast<const TxpButton&>(c);
+      line << b.Caption << b.Font << b.Enabled << b.TabStop;
+      break;
+    }
+    case 'p': {
+      const auto& p = static_cast<const TPanel&>(c);
+      line << p.Caption << p.Font << css(p.Color) << static_cast<int>(p.BevelOuter);
+      break;
+    }
+    case 'm': {
+      const auto& m = static_cast<const TMemo&>(c);
+      line << m.Lines[0] << m.Lines[1] << m.Font << css(m.Color) << (m.Alignment == TAlignment::taCenter)
+           << m.TabStop;
+      break;
+    }
+    default: break;
+  }
+  return line.str();
+}
+
+void WebView::sync() {
+  Line window;
+  window << form_.Caption << css(form_.Color);
+  for (const TMenuItem* item : menu_) window << item->Caption << item->Default;
+  if (window.str() != windowDrawn_) {
+    windowDrawn_ = window.str();
+    pageWindow(windowDrawn_.c_str());
+  }
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Entry& entry = entries_[i];
+    std::string now = look(entry);
+    if (now == entry.drawn) continue;
+    entry.drawn = std::move(now);
+    pageLook(static_cast<int>(i), entry.drawn.c_str());
+  }
+  // A handler that made another control active moves the focus there.
+  if (form_.ActiveControl != focused_) {
+    focused_ = form_.ActiveControl;
+    int index = -1;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].control == focused_) index = static_cast<int>(i);
+    }
+    pageFocus(index);
+  }
+}
