@@ -59,14 +59,20 @@ async function handle(folder, request, response) {
     response.setHeader('Allow', 'GET, HEAD');
     return reply(response, 405, 'Method not allowed\n');
   }
-  const url = new URL(request.url, 'http://localhost');
+  // The request's path is read as a path on this host even when it starts with "//", which on its
+  // own would name a host.
+  if (!request.url.startsWith('/')) return reply(response, 400, 'Bad request\n');
+  const url = new URL('http://localhost' + request.url);
   let file = fileFor(folder, url.pathname);
   if (file === null) return reply(response, 404, 'Not found\n');
   let info = await stat(file).catch(() => null);
   if (info?.isDirectory()) {
-    // A folder's relative links only resolve under its address with the trailing slash.
+    // A folder's relative links only resolve under its address with the trailing slash. The way
+    // there is said relative to the folder's own address: a path such as "//Bin" sent whole would
+    // name another host, and "./" keeps a name with a colon from reading as a scheme.
     if (!url.pathname.endsWith('/')) {
-      response.writeHead(301, { Location: url.pathname + '/' + url.search });
+      const name = url.pathname.slice(url.pathname.lastIndexOf('/') + 1);
+      response.writeHead(301, { Location: `./${name}/${url.search}` });
       return response.end();
     }
     file = path.join(file, 'index.html');

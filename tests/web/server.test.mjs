@@ -2,11 +2,23 @@
 // climb out of the site, and a stop that the offline test relies on.
 import assert from 'node:assert/strict';
 import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { serveSite } from '../../tools/serve_site.mjs';
+
+// Sends a GET with the path exactly as given; the response, its body left unread.
+function get(site, rawPath) {
+  return new Promise((resolve, reject) => {
+    const request = http.get({ host: '127.0.0.1', port: site.port, path: rawPath }, (response) => {
+      response.resume();
+      resolve(response);
+    });
+    request.on('error', reject);
+  });
+}
 
 describe('the site server', () => {
   let root, folder, site;
@@ -55,12 +67,27 @@ describe('the site server', () => {
     }
   });
 
-  test("sends a folder's address on with its trailing slash, then serves its index.html", async () => {
-    await writeFile(path.join(folder, 'Bin/index.html'), 'the folder');
-    const moved = await fetch(site.url + 'Bin?x=1', { redirect: 'manual' });
-    assert.equal(moved.status, 301);
-    assert.equal(moved.headers.get('location'), '/Bin/?x=1');
-    assert.equal(await (await fetch(site.url + 'Bin/')).text(), 'the folder');
+  // The way on is relative to the folder's address, so that it stays on this host whatever the
+  // request's path looked like: "//Bin/" would name a host called Bin, "a:b/" a scheme. The paths
+  // go out as written, as a client that does not tidy them sends them.
+  const kFolders = [
+    ['/Bin?x=1', './Bin/?x=1', 'Bin'],
+    ['/.//Bin', './Bin/', 'Bin'],
+    ['//Bin', './Bin/', 'Bin'],
+    ['/Bin/Image', './Image/', 'Bin/Image'],
+    ['/Bin/a:b', './a:b/', 'Bin/a:b'],
+  ];
+  test("sends a folder's address on with its trailing slash, on this host, then serves its index.html", async () => {
+    for (const [asked, location, served] of kFolders) {
+      await mkdir(path.join(folder, served), { recursive: true });
+      await writeFile(path.join(folder, served, 'index.html'), `the folder ${served}`);
+      const moved = await get(site, asked);
+      assert.equal(moved.statusCode, 301, asked);
+      assert.equal(moved.headers.location, location, asked);
+      const target = new URL(location, site.url + asked.slice(1));
+      assert.equal(target.origin, new URL(site.url).origin, asked);
+      assert.equal(await (await fetch(target)).text(), `the folder ${served}`, asked);
+    }
   });
 
   test('once stopped refuses connections, and starts again at the same address', async () => {
