@@ -87,7 +87,7 @@ constexpr std::array<TColor, 26> kBorderColours = {
 
 TColor TForm1::BorderColour(int tile) { return kBorderColours.at(tile); }
 
-TForm1::TForm1(FormServices services) : MediaPlayer1(services.sound), services_(services) {
+TForm1::TForm1(FormServices services) : MediaPlayer1(services.sound, services.files), services_(services) {
   Caption = "Kelmora";
 
   place(Image2, "Image2", 0, 0, 379, 462);

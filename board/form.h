@@ -5,6 +5,7 @@
 //   board/blink.cpp         Timer1Timer (right-answer blink), Timer2Timer (wrong-answer blink)
 //   board/reveal.cpp        Timer3Timer: the reveal and the level advance
 //   board/deal_in.cpp       Timer4Timer: the deal-in and the victory flashing
+//   board/control_order.cpp the controls' creation and Tab orders and the focus rule, for the views
 //   game/start.cpp          FormCreate
 //   game/problems.cpp       LoadStartupSet, LoadLevelSet, DrawOrder
 //   game/answer.cpp         xpButton1Click, xpButton10Click
@@ -26,6 +27,7 @@
 
 // The machine's services the window reaches through.
 struct FormServices {
+  FileStore& files;
   RandomSource& random;
   PictureLoader& pictures;
   SoundDevice& sound;
@@ -49,6 +51,8 @@ class TForm1 : public TObject, public GameState {
   std::string Caption;
   int ClientWidth = 379;
   int ClientHeight = 462;
+  // The menu bar above the client area, as high as the system's on the machines the game was made on.
+  static constexpr int MenuBarHeight = 19;
   TColor Color = 0x00AA00AA;
   // The control that has the keyboard focus: the view sets it as focus moves, and moves the
   // focus to a control a handler puts here.

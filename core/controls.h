@@ -8,7 +8,6 @@
 
 #include "core/bitmap.h"
 #include "core/colors.h"
-#include "desktop/services/paths.h"
 #include "core/services.h"
 
 class TObject {
@@ -127,11 +126,12 @@ class TMenuItem : public TObject {
 // (as a path of this system: "\" read as "/").
 class TMediaPlayer : public TControl {
  public:
-  explicit TMediaPlayer(SoundDevice& device) : device_(device) {}
+  TMediaPlayer(SoundDevice& device, FileStore& files) : device_(device), files_(files) {}
   std::string FileName;
-  void Open() { device_.open(localPath(FileName)); }
+  void Open() { device_.open(files_.locate(FileName)); }
   void Play() { device_.play(); }
 
  private:
   SoundDevice& device_;
+  FileStore& files_;
 };

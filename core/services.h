@@ -1,10 +1,27 @@
-// The narrow seams between the game and the machine: one real implementation each, doubles in tests.
+// The narrow seams between the game and the machine: one implementation each per view, doubles in
+// tests. A new view implements all six (files, pictures, sound, links, error box, random) and a
+// Clock (core/clock.h), builds its controls from board/control_order.h, and runs every event through
+// the Dispatcher (core/dispatcher.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/bitmap.h"
+
+// Where the game's files lie: a folder on disk, a site over HTTP.
+class FileStore {
+ public:
+  virtual ~FileStore() = default;
+  // The path under which the store has the file the game means by `name`, whose separators may be
+  // written "\": the name with "/" separators when the store has nothing better. Never throws but
+  // for memory.
+  virtual std::string locate(std::string_view name) = 0;
+  // True when the store has a regular file at `path` (a folder or a missing path is not one).
+  // Never throws.
+  virtual bool isFile(const std::string& path) = 0;
+};
 
 // Decodes a picture file and scales it to exactly width x height pixels, proportions not kept.
 // Throws EJPEG (or EPlatformError when the file cannot be read at all).

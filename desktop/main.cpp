@@ -7,6 +7,7 @@
 #include "art/builtin_art.h"
 #include "board/form.h"
 #include "core/dispatcher.h"
+#include "desktop/services/disk_files.h"
 #include "desktop/services/jpeg_loader.h"
 #include "desktop/qt/colors.h"
 #include "desktop/qt/main_window.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
   // the window needs one font family only.
   QApplication::setFont(toQFont(TFont{}));
 
+  DiskFiles files;
   SystemRandom random;
   JpegPictureLoader pictures;
   SdlSoundDevice sound;
@@ -36,7 +38,7 @@ int main(int argc, char* argv[]) {
   Dispatcher dispatcher(errorBox);
   dispatcher.Title = kApplicationTitle;
 
-  TForm1 form(FormServices{random, pictures, sound, urls});
+  TForm1 form(FormServices{files, random, pictures, sound, urls});
   // Pictures from files are decoded at the screen's density so they stay sharp on dense screens.
   form.PictureScale = app.primaryScreen()->devicePixelRatio();
   form.Image1.Picture = firstPicture();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "board/form.h"
+#include "media/bin_files.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void TForm1::JudgeAnswer(TxpButton& tile) {
   const bool right = Divisor != 0 && answer == Dividend / Divisor;
 
   if (right) {
-    PlaySoundFile("Bin\\Melody\\03.wav");
+    PlaySoundFile(kRightSound);
     tile.Font.Color = clGreen;
     RightBlinkTick = 0;
     ++Step;
@@ -55,7 +56,7 @@ void TForm1::JudgeAnswer(TxpButton& tile) {
     Label7.Caption = std::to_string(RightCount);
     if (Step < 10 || (Level == 9 && Step < 26)) Panel[1].Caption = Problems[Order[Step]].str();
   } else {
-    PlaySoundFile("Bin\\Melody\\02.wav");
+    PlaySoundFile(kWrongSound);
     tile.Font.Color = clRed;
     WrongBlinkTick = 0;
     countUp(ErrorCount);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/form.h"
+#include "media/bin_files.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void TForm1::xpButton26Click(TObject* /*Sender*/) {
       (Gauge2.Progress() == 9 && !Timer3.Enabled) || (Gauge2.Progress() == 25 && Gauge1.Progress() > 0);
   if (!roundOver || Timer1.Enabled) return;
 
-  PlaySoundFile("Bin\\Melody\\01.wav");
+  PlaySoundFile(kGoSound);
   DealIndex = 0;
   for (int tile : kHideOrder) xpButton[tile].Visible = false;
   for (int tile : kLeftColumn) xpButton[tile].Width = kBorderDepth;

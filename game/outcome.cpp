@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/form.h"
+#include "media/bin_files.h"
 #include "lang/texts.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr TColor kFinalLitColour = 0x003333FF;
 void TForm1::DecideRoundEnd() {
   // A perfect round of a divisor: its melody plays while the picture is revealed.
   if (Step == 10 && ErrorCount == 0 && Level != 9) {
-    PlaySoundFile("Bin/Melody/" + PictureName.str() + ".wav");
+    PlaySoundFile(melodyPath(PictureName.str()));
     Timer3.Enabled = true;
   }
   // A perfect final: the game is won.
@@ -21,7 +22,7 @@ void TForm1::DecideRoundEnd() {
     Panel[10].Color = kFinalLitColour;
     Panel[10].BevelOuter = TBevelCut::bvRaised;
     ++Panel[10].Top;
-    PlaySoundFile("Bin\\Melody\\26.wav");
+    PlaySoundFile(kVictorySound);
     if (UA1.Default) Label8.Caption = kUkrainianTexts.victory;
     if (EN1.Default) Label8.Caption = kEnglishTexts.victory;
     if (RU1.Default) Label8.Caption = kRussianTexts.victory;

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "board/form.h"
+#include "media/bin_files.h"
 
 namespace {
 
 constexpr std::uint8_t kFreeSlot = 26;
-constexpr int kPictureCount = 25;
 
 }  // namespace
 
@@ -15,24 +15,24 @@ void TForm1::ChooseStartupPicture() {
   // Step doubles as the loop counter here; the first round sets it to 1 afterwards.
   for (Step = 1; Step != 26; ++Step) UsedPictures[Step] = kFreeSlot;
   services_.random.Randomize();
-  PictureNo = static_cast<std::uint8_t>(services_.random.Random(kPictureCount));
+  PictureNo = static_cast<std::uint8_t>(services_.random.Random(kRoundPictures));
   UsedPictures[0] = PictureNo;
   UsedCount = 1;
   PictureName = std::to_string(PictureNo);
-  ShowPictureFile("Bin/Image/" + PictureName.str() + ".jpg");
+  ShowPictureFile(picturePath(PictureName.str()));
 }
 
 void TForm1::ChooseDealInPicture() {
   if (Level >= 9) {
-    ShowPictureFile("Bin/Image/26.jpg");
+    ShowPictureFile(picturePath(std::to_string(kFinalPicture)));
     return;
   }
-  if (UsedCount == kPictureCount) {
+  if (UsedCount == kRoundPictures) {
     UsedPictures.fill(kFreeSlot);
     UsedCount = 0;
   }
   do {
-    PictureNo = static_cast<std::uint8_t>(services_.random.Random(kPictureCount));
+    PictureNo = static_cast<std::uint8_t>(services_.random.Random(kRoundPictures));
     Found = 0;
     for (ScanIndex = 0; ScanIndex <= 25; ++ScanIndex) {
       if (UsedPictures[ScanIndex] == PictureNo) Found = 1;
@@ -48,5 +48,5 @@ void TForm1::ChooseDealInPicture() {
     }
   }
   PictureName = std::to_string(PictureNo);
-  ShowPictureFile("Bin/Image/" + PictureName.str() + ".jpg");
+  ShowPictureFile(picturePath(PictureName.str()));
 }

@@ -2,11 +2,10 @@
 #include <cmath>
 
 #include "board/form.h"
-#include "desktop/services/paths.h"
 
 void TForm1::ShowPictureFile(const std::string& name) {
-  const std::string path = localPath(name);
-  if (!isRegularFile(path)) return;
+  const std::string path = services_.files.locate(name);
+  if (!services_.files.isFile(path)) return;
   // The loader returns a complete new picture or throws, so a bad file leaves the old one on show.
   Image1.Picture =
       services_.pictures.loadFile(path, static_cast<int>(std::lround(Image1.Width * PictureScale)),
@@ -14,7 +13,7 @@ void TForm1::ShowPictureFile(const std::string& name) {
 }
 
 void TForm1::PlaySoundFile(const std::string& name) {
-  if (!isRegularFile(localPath(name))) return;
+  if (!services_.files.isFile(services_.files.locate(name))) return;
   MediaPlayer1.FileName = name;
   MediaPlayer1.Open();
   MediaPlayer1.Play();

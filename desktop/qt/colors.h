@@ -8,18 +8,17 @@
 
 #include "core/bitmap.h"
 #include "core/controls.h"
+#include "core/look.h"
 
-// 0x00BBGGRR to QColor. The one system colour the window uses, clWindowText, is black.
+// 0x00BBGGRR to QColor.
 inline QColor toQColor(TColor c) {
-  if (c == clWindowText) return QColor(Qt::black);
+  c = plainColour(c);
   return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
-// Arial and MS Sans Serif are not on a Linux desktop: Liberation Sans has Arial's metrics and is
-// close enough to MS Sans Serif's widths for the captions to fit their controls.
+// Arial and MS Sans Serif are not on a Linux desktop: their stand-in shows them.
 inline QFont toQFont(const TFont& f) {
-  const bool windowsSans = f.Name == "Arial" || f.Name == "MS Sans Serif";
-  QFont font(windowsSans ? QStringLiteral("Liberation Sans") : QString::fromStdString(f.Name));
+  QFont font(QString::fromStdString(faceWithoutWindowsFonts(f.Name)));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(f.Height);
   font.setBold(f.Bold);

@@ -5,8 +5,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <array>
+#include <map>
 
+#include "board/control_order.h"
 #include "desktop/qt/accessibility.h"
 #include "desktop/qt/bevel_widget.h"
 #include "desktop/qt/colors.h"
@@ -29,7 +30,7 @@ MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
   setMenuBar(new MenuBar(this));
   // The languages stay in the window even on desktops with a global menu bar.
   menuBar()->setNativeMenuBar(false);
-  for (TMenuItem* item : {&form.UA1, &form.RU1, &form.EN1}) addMenuItem(*item, dispatcher);
+  for (TMenuItem* item : menuBarItems(form)) addMenuItem(*item, dispatcher);
   client_->setFixedSize(form.ClientWidth, form.ClientHeight);
   client_->setAutoFillBackground(true);
   setCentralWidget(client_);
@@ -69,40 +70,24 @@ void MainWindow::addMenuItem(TMenuItem& item, Dispatcher& dispatcher) {
 
 // Drawn-only controls lie beneath windowed ones; within each kind the creation order stacks them.
 void MainWindow::createControls(Dispatcher& dispatcher) {
-  TForm1& f = form_;
-  const auto add = [&](auto* widget) { controls_.push_back(widget); };
-  const auto image = [&](TImage& c) { add(new ImageWidget(c, dispatcher, client_)); };
-  const auto label = [&](TLabel& c) { add(new LabelWidget(c, dispatcher, client_)); };
-  const auto gauge = [&](TGauge& c) { add(new GaugeWidget(c, dispatcher, client_)); };
-  std::array<XpButtonWidget*, kGoButton + 1> buttons{};
-  const auto button = [&](int i) {
-    add(buttons[i] = new XpButtonWidget(f.xpButton[i], dispatcher, client_));
-  };
-  const auto panel = [&](int i) { add(new PanelWidget(f.Panel[i], dispatcher, client_)); };
-
-  image(f.Image2);
-  for (TLabel* l : {&f.Label1, &f.Label2, &f.Label3, &f.Label4, &f.Label5}) label(*l);
-  image(f.Image1);
-  gauge(f.Gauge1);
-  gauge(f.Gauge2);
-  label(f.Label6);
-  label(f.Label7);
-  add(new BevelWidget(f.Bevel1, dispatcher, client_));
-  label(f.Label8);
-
-  for (int i = kFirstAnswerTile; i <= kLastAnswerTile; ++i) button(i);
-  for (int i = 1; i <= 9; ++i) panel(i);
-  for (int i = kFirstBorderTile; i <= kLastBorderTile; ++i) button(i);
-  auto* memo = new MemoWidget(f.Memo1, dispatcher, client_);
-  add(memo);
-  button(kGoButton);
-  panel(10);
-
-  // Keyboard focus runs through the answer tiles, the border tiles, the message, then Go.
-  std::vector<QWidget*> tabs(buttons.begin() + kFirstAnswerTile, buttons.begin() + kLastBorderTile + 1);
-  tabs.push_back(memo);
-  tabs.push_back(buttons[kGoButton]);
-  for (std::size_t i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
+  std::map<const TControl*, QWidget*> widgets;
+  for (const PlacedControl& placed : controlsInCreationOrder(form_)) {
+    TControl& c = *placed.control;
+    ControlWidget* widget = nullptr;
+    switch (placed.kind) {
+      case ControlKind::Image: widget = new ImageWidget(static_cast<TImage&>(c), dispatcher, client_); break;
+      case ControlKind::Label: widget = new LabelWidget(static_cast<TLabel&>(c), dispatcher, client_); break;
+      case ControlKind::Gauge: widget = new GaugeWidget(static_cast<TGauge&>(c), dispatcher, client_); break;
+      case ControlKind::Bevel: widget = new BevelWidget(static_cast<TBevel&>(c), dispatcher, client_); break;
+      case ControlKind::Button: widget = new XpButtonWidget(static_cast<TxpButton&>(c), dispatcher, client_); break;
+      case ControlKind::Panel: widget = new PanelWidget(static_cast<TPanel&>(c), dispatcher, client_); break;
+      case ControlKind::Memo: widget = new MemoWidget(static_cast<TMemo&>(c), dispatcher, client_); break;
+    }
+    controls_.push_back(widget);
+    widgets[&c] = widget;
+  }
+  const std::vector<TControl*> tabs = tabOrder(form_);
+  for (std::size_t i = 1; i < tabs.size(); ++i) setTabOrder(widgets.at(tabs[i - 1]), widgets.at(tabs[i]));
 }
 
 void MainWindow::sync() {
@@ -133,16 +118,13 @@ void MainWindow::sync() {
 // The form learns where the focus went: a tile, the message, or none of its controls.
 void MainWindow::followFocus(QWidget* now) {
   auto* control = dynamic_cast<ControlWidget*>(now);
-  focused_ = control != nullptr && control->window() == this ? &control->control() : nullptr;
-  form_.ActiveControl = focused_;
+  focus_.viewFocused(control != nullptr && control->window() == this ? &control->control() : nullptr);
 }
 
-// A handler that made another control active moves the focus there, as long as it is on show.
 void MainWindow::moveFocus() {
-  if (form_.ActiveControl == focused_) return;
-  focused_ = form_.ActiveControl;
+  const TControl* target = focus_.focusToShow();
   for (ControlWidget* control : controls_) {
-    if (&control->control() == focused_ && !control->isHidden()) control->setFocus(Qt::OtherFocusReason);
+    if (&control->control() == target) control->setFocus(Qt::OtherFocusReason);
   }
 }
 

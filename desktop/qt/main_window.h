@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <vector>
 
+#include "board/control_order.h"
 #include "board/form.h"
 #include "core/dispatcher.h"
 #include "desktop/qt/control_widget.h"
@@ -43,5 +44,5 @@ class MainWindow : public QMainWindow {
   std::vector<MenuEntry> menu_;
   bool centredWithFrame_ = false;
   Dispatcher& dispatcher_;
-  TControl* focused_ = nullptr;  // the form's ActiveControl as the widgets last showed it
+  FocusRule focus_{form_};
 };

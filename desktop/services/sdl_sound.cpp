@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "media/sound_limit.h"
 
 namespace {
 
@@ -16,9 +17,6 @@ constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kChunkSize = 1024;  // samples per mixing pass
 constexpr int kChannel = 0;       // every sound plays here, so a new one cuts the old
-// SDL_mixer decodes a whole sound into memory before it plays: a file larger than any melody needs
-// (an hour of CD sound is 600 MiB) is refused rather than stall the game or exhaust its memory.
-constexpr Sint64 kMaxFileMiB = 64;
 
 // SDL2_mixer and SDL, loaded when the first sound is opened rather than at start-up: with the
 // codec libraries they bring they are some forty libraries and a few MiB the window does not
@@ -132,10 +130,9 @@ void SdlSoundDevice::openFrom(SDL_RWops* source, const std::string& name) {
   const std::unique_ptr<SDL_RWops, SourceCloser> owned(source);
   close();
   if (!owned) throw EMCIDeviceError(sdlError());
-  if (mixer().RWsize(owned.get()) > kMaxFileMiB << 20) {
-    throw EMCIDeviceError("Cannot play file \"" + name + "\". It is larger than " +
-                          std::to_string(kMaxFileMiB) + " MiB.");
-  }
+  // SDL_mixer decodes a whole sound into memory before it plays: a file larger than any melody
+  // needs (an hour of CD sound is 600 MiB) is refused rather than stall the game or exhaust its memory.
+  if (mixer().RWsize(owned.get()) > kMaxSoundBytes) throw EMCIDeviceError(soundTooLargeMessage(name));
   startAudio();
   mixer().ClearError();
   chunk_ = mixer().LoadWAV_RW(owned.get(), 0);

@@ -1,5 +1,5 @@
 // A whole game on the headless core: the window's data, a virtual clock, scripted randomness,
-// recording doubles of the seams, and a Bin folder of placeholder files in a temporary directory.
+// recording doubles of the seams, and a file store double listing every Bin file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -50,7 +50,6 @@ class TempDirectory {
 
 class Game : public FormWithDoubles<ScriptedRandom> {
  public:
-  TempDirectory dir;
   VirtualClock clock{dispatcher};
 
   // withMedia: a Bin folder holding every picture and sound the game asks for.
@@ -60,10 +59,10 @@ class Game : public FormWithDoubles<ScriptedRandom> {
     dispatcher.afterEach([this] { clock.reconcile(); });
     if (withMedia) {
       for (int n = 0; n <= 26; ++n) {
-        if (n != 25) dir.write("Bin/Image/" + std::to_string(n) + ".jpg");
-        if (n <= 24) dir.write("Bin/Melody/" + std::to_string(n) + ".wav");
+        if (n != 25) files.present.insert("Bin/Image/" + std::to_string(n) + ".jpg");
+        if (n <= 24) files.present.insert("Bin/Melody/" + std::to_string(n) + ".wav");
       }
-      for (const char* s : {"01", "02", "03", "26"}) dir.write(std::string("Bin/Melody/") + s + ".wav");
+      for (const char* s : {"01", "02", "03", "26"}) files.present.insert(std::string("Bin/Melody/") + s + ".wav");
     }
   }
 

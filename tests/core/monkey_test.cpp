@@ -20,6 +20,7 @@
 #include "doubles/seeded_random.h"
 #include "game_fixture.h"
 #include "lang/texts.h"
+#include "media/bin_files.h"
 #include "media/link_settings.h"
 
 namespace {
@@ -46,19 +47,6 @@ constexpr std::array<Profile, 7> kProfiles = {{
     {"files going bad", 0.7, false, 700, true, true},
 }};
 
-// Every file the game asks for, as the seams see its path.
-std::vector<std::string> binFiles() {
-  std::vector<std::string> files;
-  for (int n = 0; n <= 24; ++n) {
-    files.push_back("Bin/Image/" + std::to_string(n) + ".jpg");
-    files.push_back("Bin/Melody/" + std::to_string(n) + ".wav");
-  }
-  for (const char* name :
-       {"Image/26.jpg", "Melody/01.wav", "Melody/02.wav", "Melody/03.wav", "Melody/26.wav"}) {
-    files.push_back(std::string("Bin/") + name);
-  }
-  return files;
-}
 
 // The quotient of "a : d = "; 0 for a text that is no such problem.
 int quotientOf(const std::string& problem, int* divisor = nullptr) {
@@ -82,6 +70,7 @@ struct World : FormWithDoubles<SeededRandom> {
     dispatcher.Title = "Kelmora 1.0";
     clock.attach({&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4});
     dispatcher.afterEach([this] { clock.reconcile(); });
+    for (const std::string& file : binFiles()) files.present.insert(file);
   }
   VirtualClock clock{dispatcher};
 };
@@ -555,9 +544,6 @@ std::int64_t fromEnvironment(const char* name, std::int64_t fallback) {
 TEST(Monkey, ChaosKeepsEveryRuleAndLeavesTheVictoryInReach) {
   const std::int64_t target = fromEnvironment("KELMORA_MONKEY_EVENTS", kShortRunEvents);
   const auto firstSeed = static_cast<std::uint32_t>(fromEnvironment("KELMORA_MONKEY_SEED", 1));
-
-  TempDirectory dir;
-  for (const std::string& file : binFiles()) dir.write(file);
 
   // Every distinct rule broken, with the first episode that broke it; the run goes on past them.
   struct Finding {

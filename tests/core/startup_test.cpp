@@ -2,12 +2,10 @@
 #include <algorithm>
 #include <exception>
 #include <new>
-#include <set>
 #include <stdexcept>
 
 #include "game_fixture.h"
 #include "core/errors.h"
-#include "desktop/services/random.h"
 
 TEST(StartUp, LeavesTheFirstRoundOfDivisionByTwoReady) {
   Game g;
@@ -45,21 +43,6 @@ TEST(StartUp, LeavesTheFirstRoundOfDivisionByTwoReady) {
   EXPECT_FALSE(f.Label8.Visible);
   EXPECT_EQ(f.Gauge1.MaxValue, 9);
   EXPECT_EQ(f.Caption, "Kelmora");
-}
-
-TEST(StartUp, FirstProblemIsNeverTheLastSlotWithTheRealGenerator) {
-  std::set<std::string> firsts;
-  for (int run = 0; run < 300; ++run) {
-    Game g(false);
-    SystemRandom real;
-    TForm1 form{FormServices{real, g.pictures, g.sound, g.urls}};
-    form.FormCreate(&form);
-    EXPECT_NE(form.Panel[1].Caption, "16 : 2 = ");
-    EXPECT_EQ(form.Order[9], 9);
-    firsts.insert(form.Panel[1].Caption);
-  }
-  // All eight other problems come first now and then.
-  EXPECT_EQ(firsts.size(), 8u);
 }
 
 TEST(StartUp, WithoutBinFolderStartsSilentlyOnTheBuiltInPicture) {

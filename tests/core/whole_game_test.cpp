@@ -1,5 +1,11 @@
 // Whole games on the headless core: every problem read from the panel and answered on a tile.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "game_fixture.h"
+#include "media/bin_files.h"
 
 namespace {
 
@@ -43,4 +49,18 @@ TEST(WholeGame, AGameWithMistakesInEveryRoundStillEndsInVictory) {
   EXPECT_TRUE(g.form.Label8.Visible);
   EXPECT_EQ(g.form.Label8.Caption, "Победа!");
   EXPECT_GE(g.sound.played.size(), 2u * (8 * 10 + 26));
+}
+
+// A view fetches ahead only what the list names: a file the game opens beyond it would come late.
+TEST(WholeGame, EveryFileTheGameOpensIsInTheBinList) {
+  Game g;
+  playToVictory(g, true);
+  const std::vector<std::string> listed = binFiles();
+  std::vector<std::string> opened = g.pictures.loaded;
+  opened.insert(opened.end(), g.sound.opened.begin(), g.sound.opened.end());
+  ASSERT_GT(opened.size(), 100u);
+  for (const std::string& file : opened) {
+    EXPECT_NE(std::find(listed.begin(), listed.end(), file), listed.end()) << file;
+  }
+  EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(), listed.size()) << "listed twice";
 }

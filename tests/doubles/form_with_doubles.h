@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/form.h"
+#include "doubles/listed_files.h"
 #include "doubles/recording_error_box.h"
 #include "doubles/recording_picture_loader.h"
 #include "doubles/recording_sound.h"
@@ -16,11 +17,12 @@ struct FormWithDoubles {
   template <typename... Args>
   explicit FormWithDoubles(Args&&... args) : random(std::forward<Args>(args)...) {}
 
+  ListedFiles files;
   Random random;
   RecordingPictureLoader pictures;
   RecordingSound sound;
   RecordingUrlOpener urls;
   RecordingErrorBox errorBox;
   Dispatcher dispatcher{errorBox};
-  TForm1 form{FormServices{random, pictures, sound, urls}};
+  TForm1 form{FormServices{files, random, pictures, sound, urls}};
 };

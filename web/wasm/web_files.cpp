@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "core/errors.h"
-#include "desktop/services/paths.h"
 
 // The page answers from what it fetched ahead, or fetches now and suspends the handler meanwhile.
 EM_ASYNC_JS(int, pageFileExists, (const char* path),
@@ -26,14 +25,13 @@ EM_ASYNC_JS(int, pageFileRead, (const char* path, unsigned char** bytes), {
   return file.bytes ? data.length : -1;
 });
 
-// The server decides about letter case: the page cannot list its folders.
-std::string localPath(std::string_view name) {
+std::string WebFiles::locate(std::string_view name) {
   std::string path(name);
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;
 }
 
-bool isRegularFile(const std::string& path) { return pageFileExists(path.c_str()) != 0; }
+bool WebFiles::isFile(const std::string& path) { return pageFileExists(path.c_str()) != 0; }
 
 std::vector<unsigned char> readPageFile(const std::string& path) {
   unsigned char* buffer = nullptr;

@@ -6,6 +6,7 @@
 
 #include "board/form.h"
 #include "core/dispatcher.h"
+#include "web/wasm/web_files.h"
 #include "web/wasm/web_pictures.h"
 #include "web/wasm/web_services.h"
 #include "web/wasm/web_sound.h"
@@ -19,13 +20,14 @@ constexpr int kBackgroundPicture = 1;
 constexpr int kFirstPicture = 2;
 
 struct Game {
+  WebFiles files;
   WebRandom random;
   WebPictureLoader pictures;
   WebSoundDevice sound;
   WebUrlOpener urls;
   WebErrorBox errorBox;
   Dispatcher dispatcher{errorBox};
-  TForm1 form{FormServices{random, pictures, sound, urls}};
+  TForm1 form{FormServices{files, random, pictures, sound, urls}};
   WebView view{form};
   WebClock clock;
   std::vector<TTimer*> timers{&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4};

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "core/look.h"
 #include "web/wasm/web_pictures.h"
 
 namespace {
@@ -18,9 +19,9 @@ EM_JS(void, pageWindow, (const char* look), { Module.view.window(UTF8ToString(lo
 
 constexpr char kField = '\x1f';
 
-// The form's colours as the page writes them; the one system colour, clWindowText, is black.
+// The form's colours as the page writes them.
 std::string css(TColor c) {
-  if (c == clWindowText) c = clBlack;
+  c = plainColour(c);
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", redOf(c), greenOf(c), blueOf(c));
   return text;
@@ -36,7 +37,7 @@ class Line {
   }
   Line& operator<<(int field) { return *this << std::to_string(field); }
   Line& operator<<(const TFont& f) {
-    return *this << f.Name << f.Height << f.Bold << f.Underline << css(f.Color);
+    return *this << faceWithoutWindowsFonts(f.Name) << f.Height << f.Bold << f.Underline << css(f.Color);
   }
   std::string str() const { return text_; }
 
@@ -46,40 +47,36 @@ class Line {
 
 }  // namespace
 
-WebView::WebView(TForm1& form) : form_(form) {
-  TForm1& f = form;
-  add(f.Image2, 'i');
-  for (TLabel* l : {&f.Label1, &f.Label2, &f.Label3, &f.Label4, &f.Label5}) add(*l, 'l');
-  add(f.Image1, 'i');
-  add(f.Gauge1, 'g');
-  add(f.Gauge2, 'g');
-  add(f.Label6, 'l');
-  add(f.Label7, 'l');
-  add(f.Bevel1, 'b');
-  add(f.Label8, 'l');
-  for (int i = kFirstAnswerTile; i <= kLastAnswerTile; ++i) add(f.xpButton[i], 'x');
-  for (int i = 1; i <= 9; ++i) add(f.Panel[i], 'p');
-  for (int i = kFirstBorderTile; i <= kLastBorderTile; ++i) add(f.xpButton[i], 'x');
-  add(f.Memo1, 'm');
-  add(f.xpButton[kGoButton], 'x');
-  add(f.Panel[10], 'p');
-  menu_ = {&f.UA1, &f.RU1, &f.EN1};
-  for (std::size_t i = 0; i < menu_.size(); ++i) pageCreate(static_cast<int>(i), 'u', menu_[i]->Name.c_str());
+// The page's one-letter name of each kind of control.
+static char kindLetter(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Image: return 'i';
+    case ControlKind::Label: return 'l';
+    case ControlKind::Gauge: return 'g';
+    case ControlKind::Bevel: return 'b';
+    case ControlKind::Button: return 'x';
+    case ControlKind::Panel: return 'p';
+    case ControlKind::Memo: return 'm';
+  }
+  return '?';
 }
 
-void WebView::add(TControl& control, char kind) {
-  pageCreate(static_cast<int>(entries_.size()), kind, control.Name.c_str());
-  entries_.push_back({&control, kind, {}});
+WebView::WebView(TForm1& form) : form_(form), focus_(form) {
+  for (const PlacedControl& placed : controlsInCreationOrder(form)) {
+    const char kind = kindLetter(placed.kind);
+    pageCreate(static_cast<int>(entries_.size()), kind, placed.control->Name.c_str());
+    entries_.push_back({placed.control, kind, {}});
+  }
+  const auto items = menuBarItems(form);
+  menu_.assign(items.begin(), items.end());
+  for (std::size_t i = 0; i < menu_.size(); ++i) pageCreate(static_cast<int>(i), 'u', menu_[i]->Name.c_str());
 }
 
 TControl* WebView::control(int index) {
   return index >= 0 && index < static_cast<int>(entries_.size()) ? entries_[index].control : nullptr;
 }
 
-void WebView::focused(int index) {
-  focused_ = control(index);
-  form_.ActiveControl = focused_;
-}
+void WebView::focused(int index) { focus_.viewFocused(control(index)); }
 
 TMenuItem* WebView::menuItem(int index) {
   return index >= 0 && index < static_cast<int>(menu_.size()) ? menu_[index] : nullptr;
@@ -138,12 +135,9 @@ void WebView::sync() {
     pageLook(static_cast<int>(i), entry.drawn.c_str());
   }
   // A handler that made another control active moves the focus there.
-  if (form_.ActiveControl != focused_) {
-    focused_ = form_.ActiveControl;
-    int index = -1;
+  if (const TControl* target = focus_.focusToShow()) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-      if (entries_[i].control == focused_) index = static_cast<int>(i);
+      if (entries_[i].control == target) pageFocus(static_cast<int>(i));
     }
-    pageFocus(index);
   }
 }

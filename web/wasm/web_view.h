@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/control_order.h"
 #include "board/form.h"
 
 class WebView {
@@ -28,12 +29,11 @@ class WebView {
     std::string drawn;  // the look last handed to the page
   };
 
-  void add(TControl& control, char kind);
   std::string look(const Entry& entry) const;
 
   TForm1& form_;
   std::vector<Entry> entries_;
   std::vector<TMenuItem*> menu_;
   std::string windowDrawn_;
-  TControl* focused_ = nullptr;  // the form's ActiveControl as the page last showed it
+  FocusRule focus_;
 };

@@ -19,6 +19,7 @@
 #include "doubles/scripted_random.h"
 #include "game_fixture.h"
 #include "core/errors.h"
+#include "desktop/services/disk_files.h"
 #include "desktop/services/jpeg_loader.h"
 #include "desktop/services/sdl_sound.h"
 #include "tests/support/media_samples.h"
@@ -182,11 +183,12 @@ std::vector<BadInput> badInputs() {
 class MediaFiles : public ::testing::Test {
  protected:
   TempDirectory dir;
+  DiskFiles files;
   ScriptedRandom random;
   JpegPictureLoader pictures;
   SdlSoundDevice sound;
   RecordingUrlOpener urls;
-  TForm1 form{FormServices{random, pictures, sound, urls}};
+  TForm1 form{FormServices{files, random, pictures, sound, urls}};
 };
 
 class BadMediaFile : public MediaFiles, public ::testing::WithParamInterface<BadInput> {};

@@ -1,5 +1,5 @@
-// The game's file names as paths of this system.
-#include "desktop/services/paths.h"
+// The game's files on disk, found whatever their letter case.
+#include "desktop/services/disk_files.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -36,7 +36,7 @@ std::optional<std::string> entryIgnoringCase(const fs::path& folder, const std::
 
 }  // namespace
 
-std::string localPath(std::string_view name) {
+std::string DiskFiles::locate(std::string_view name) {
   std::string path(name);
   std::replace(path.begin(), path.end(), '\\', '/');
   if (present(path)) return path;
@@ -54,7 +54,7 @@ std::string localPath(std::string_view name) {
   return matched.string();
 }
 
-bool isRegularFile(const std::string& path) {
+bool DiskFiles::isFile(const std::string& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);
 }

@@ -1,5 +1,5 @@
-// The platform layer's own rules: the dispatcher's error handling, timer reconciliation, the gauge,
-// file names.
+// The component library's own rules: the dispatcher's error handling, timer reconciliation, the gauge,
+// short strings.
 #include <exception>
 #include <initializer_list>
 #include <new>
@@ -7,7 +7,6 @@
 
 #include "game_fixture.h"
 #include "core/errors.h"
-#include "desktop/services/paths.h"
 #include "core/short_string.h"
 
 TEST(Dispatcher, APlatformErrorStopsTheHandlerKeepsItsChangesAndIsShownOnce) {
@@ -87,37 +86,4 @@ TEST(ShortString, KeepsOnlyItsFirstNineCharacters) {
   ShortString9 s;
   s = "12345678901";
   EXPECT_EQ(s.str(), "123456789");
-}
-
-TEST(FileNames, MatchTheExactNameFirstThenEachPartWithoutRegardToCase) {
-  struct Case {
-    const char* what;
-    std::initializer_list<const char*> files;
-    const char* name;
-    const char* path;
-  } cases[] = {
-      {"exact", {"Bin/Image/7.jpg"}, "Bin/Image/7.jpg", "Bin/Image/7.jpg"},
-      {"written with backslashes", {"Bin/Melody/03.wav"}, "Bin\\Melody\\03.wav", "Bin/Melody/03.wav"},
-      {"upper-case file", {"Bin/Image/7.JPG"}, "Bin/Image/7.jpg", "Bin/Image/7.JPG"},
-      {"upper-case folders", {"BIN/IMAGE/7.jpg"}, "Bin/Image/7.jpg", "BIN/IMAGE/7.jpg"},
-      {"every part in another case", {"bin/melody/03.WAV"}, "Bin\\Melody\\03.wav", "bin/melody/03.WAV"},
-      {"two candidates: the first in sorted order",
-       {"Bin/image/7.jpg", "Bin/IMAGE/7.jpg"},
-       "Bin/Image/7.jpg",
-       "Bin/IMAGE/7.jpg"},
-      {"the exact name before one sorted earlier",
-       {"Bin/Image/7.JPG", "Bin/Image/7.jpg"},
-       "Bin/Image/7.jpg",
-       "Bin/Image/7.jpg"},
-      {"no match: the name as written",
-       {"Bin/Image/8.jpg", "Bin/Image/7.jpeg"},
-       "Bin/Image/7.jpg",
-       "Bin/Image/7.jpg"},
-      {"no folder: the name as written", {"Other/7.jpg"}, "Bin/Image/7.jpg", "Bin/Image/7.jpg"},
-  };
-  for (const Case& c : cases) {
-    TempDirectory dir;
-    for (const char* file : c.files) dir.write(file);
-    EXPECT_EQ(localPath(c.name), c.path) << c.what;
-  }
 }

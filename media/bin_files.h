@@ -1,0 +1,24 @@
+// The files of the Bin folder the game may open, named once: the game opens them by these names, and
+// a view that fetches ahead takes the list from here, in the order a game needs them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The rounds' pictures and melodies are numbered 0 to 24; the final's picture and the victory are 26.
+constexpr int kRoundPictures = 25;
+constexpr int kFinalPicture = 26;
+
+// The picture and the melody of a name such as "7" or "26".
+std::string picturePath(const std::string& name);  // Bin/Image/<name>.jpg
+std::string melodyPath(const std::string& name);   // Bin/Melody/<name>.wav
+// The four sounds that are not a picture's melody.
+extern const char* const kGoSound;       // the Go button
+extern const char* const kWrongSound;    // a wrong answer
+extern const char* const kRightSound;    // a right answer
+extern const char* const kVictorySound;  // the end of the final
+
+// Every file the game may open, each once, with "/" separators: the answers' sounds and the Go
+// button's first, then the rounds' pictures with their melodies by number, then the final's picture
+// and the victory.
+std::vector<std::string> binFiles();

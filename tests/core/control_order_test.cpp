@@ -1,0 +1,51 @@
+// The controls' creation and Tab orders and the focus rule every view follows.
+#include <set>
+
+#include "board/control_order.h"
+#include "game_fixture.h"
+
+TEST(ControlOrder, EveryControlIsCreatedOnceAndTheBoardStacksAboveThePicture) {
+  Game g;
+  const std::vector<PlacedControl> all = controlsInCreationOrder(g.form);
+  std::set<const TControl*> seen;
+  for (const PlacedControl& p : all) EXPECT_TRUE(seen.insert(p.control).second) << p.control->Name;
+  // 2 images, 8 labels, 2 gauges, a bevel, 26 buttons, 10 panels, the memo.
+  EXPECT_EQ(all.size(), 2u + 8 + 2 + 1 + 26 + 10 + 1);
+  const auto at = [&all](const TControl& c) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i].control == &c) return i;
+    }
+    return all.size();
+  };
+  EXPECT_EQ(at(g.form.Image2), 0u) << "the background lies beneath everything";
+  EXPECT_LT(at(g.form.Image1), at(g.form.xpButton[1]));
+  EXPECT_LT(at(g.form.Panel[9]), at(g.form.xpButton[kFirstBorderTile]));
+  EXPECT_EQ(all.back().control, &g.form.Panel[10]) << "the final's panel lies on top";
+}
+
+TEST(ControlOrder, TabRunsThroughTheAnswerTilesTheBorderTheMessageThenGo) {
+  Game g;
+  const std::vector<TControl*> tabs = tabOrder(g.form);
+  ASSERT_EQ(tabs.size(), 27u);
+  for (int i = kFirstAnswerTile; i <= kLastBorderTile; ++i) EXPECT_EQ(tabs[i - 1], &g.form.xpButton[i]) << i;
+  EXPECT_EQ(tabs[25], &g.form.Memo1);
+  EXPECT_EQ(tabs[26], &g.form.xpButton[kGoButton]);
+}
+
+TEST(FocusRule, AHandlersFocusMovesTheViewsOnlyToAControlOnShow) {
+  Game g;
+  FocusRule focus(g.form);
+  focus.viewFocused(&g.form.xpButton[3]);
+  EXPECT_EQ(g.form.ActiveControl, &g.form.xpButton[3]) << "the form learns where the view's focus went";
+  EXPECT_EQ(focus.focusToShow(), nullptr) << "nothing moved";
+
+  g.form.ActiveControl = &g.form.xpButton[5];
+  EXPECT_EQ(focus.focusToShow(), &g.form.xpButton[5]);
+  EXPECT_EQ(focus.focusToShow(), nullptr) << "moved once";
+
+  g.form.xpButton[6].Visible = false;
+  g.form.ActiveControl = &g.form.xpButton[6];
+  EXPECT_EQ(focus.focusToShow(), nullptr) << "a hidden control takes no focus";
+  focus.viewFocused(nullptr);
+  EXPECT_EQ(g.form.ActiveControl, nullptr);
+}
