@@ -1,10 +1,6 @@
 // Starts Debian's Chromium headless, in a fresh profile of its own, for the browser tests and the
 // web benchmarks. KELMORA_CHROMIUM names another Chromium to start.
-import { mkdtemp, rm } from 'node:fs/promises';
-import os from 'node:os';
-import path from 'node:path';
-
-import puppeteer from 'puppeteer-core';
+import { launchInFreshProfile } from './headless_browser.mjs';
 
 // The machine may have no network at all: Chromium is kept from reaching for one on its own
 // (updates, sync, field trials), which would otherwise stall its start. Colours are plain sRGB so
@@ -23,25 +19,10 @@ const kArgs = [
   '--disable-features=WebUIOmniboxAimPopup,WebUIOmniboxPopup',
 ];
 
-export async function launchChromium() {
-  const profile = await mkdtemp(path.join(os.tmpdir(), 'kelmora-chromium-'));
-  let browser;
-  try {
-    browser = await puppeteer.launch({
-      executablePath: process.env.KELMORA_CHROMIUM || '/usr/bin/chromium',
-      headless: true,
-      userDataDir: profile,
-      args: kArgs,
-    });
-  } catch (error) {
-    await rm(profile, { recursive: true, force: true });
-    throw error;
-  }
-  return {
-    browser,
-    async close() {
-      await browser.close();
-      await rm(profile, { recursive: true, force: true });
-    },
-  };
+export function launchChromium() {
+  return launchInFreshProfile('chromium', {
+    executablePath: process.env.KELMORA_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: kArgs,
+  });
 }

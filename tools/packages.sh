@@ -17,6 +17,6 @@ KELMORA_TEST_PACKAGES=(
   clang libclang-rt-14-dev               # libFuzzer and the sanitizers' runtime
   xvfb xauth xdotool x11-utils imagemagick libx11-dev libxext-dev  # end-to-end tests on a virtual display
   dbus at-spi2-core python3-pyatspi      # the game read and played as a screen reader does
-  nodejs npm chromium                    # browser tests: puppeteer-core drives headless Chromium
+  nodejs npm chromium firefox-esr        # browser tests: puppeteer-core drives headless Chromium and Firefox
   lintian desktop-file-utils appstream   # the Debian package, menu entry and metainfo checked
 )

@@ -1,4 +1,5 @@
-// Runs every browser test in one process, with one headless Chromium: node tests/web/all.mjs
+// Runs every browser test in one process, with one headless browser (Chromium unless KELMORA_BROWSER
+// says firefox): node tests/web/all.mjs
 import './server.test.mjs';
 import './startup.test.mjs';
 import './play.test.mjs';

@@ -1,5 +1,5 @@
 // The game in a browser tab as a child meets it: opened from the local server, read off the page
-// and the screen, answered with the mouse or a finger. One headless Chromium serves every test of
+// and the screen, answered with the mouse or a finger. One headless browser serves every test of
 // the run; each game gets a browser context of its own (its own storage and service worker).
 import assert from 'node:assert/strict';
 import { cp, mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
@@ -9,6 +9,7 @@ import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { launchChromium } from '../../tools/headless_chromium.mjs';
+import { launchFirefox } from '../../tools/headless_firefox.mjs';
 import { serveSite } from '../../tools/serve_site.mjs';
 import { Game, kDesktop } from '../../tools/web_game.mjs';
 import { decodePng } from './png.mjs';
@@ -22,14 +23,24 @@ export const kSiteFolder = process.env.KELMORA_WEB_SITE || path.join(kRepo, 'bui
 export const kMenuBar = 19;
 export const kPicture = { left: 29, top: 68, width: 320, height: 320 };
 
-let chromium = null;
+// The engine the tests run in: Chromium, or Firefox with KELMORA_BROWSER=firefox.
+export const kEngine = process.env.KELMORA_BROWSER || 'chromium';
+const kLaunch = { chromium: launchChromium, firefox: launchFirefox };
+if (!kLaunch[kEngine]) throw new Error(`KELMORA_BROWSER=${kEngine}: no such engine (chromium or firefox)`);
+
+// A test that needs what only Chromium offers is skipped in Firefox, saying why.
+export function onlyInChromium(why) {
+  return { skip: kEngine !== 'chromium' && `Firefox ${why}` };
+}
+
+let running = null;
 after(async () => {
-  if (chromium) await (await chromium).close();
+  if (running) await (await running).close();
 });
 
 export async function browser() {
-  chromium ??= launchChromium();
-  return (await chromium).browser;
+  running ??= kLaunch[kEngine]();
+  return (await running).browser;
 }
 
 // Serves the site while the tests of the surrounding suite run.

@@ -11,6 +11,7 @@ import {
   browser,
   copyOfSite,
   kSiteFolder,
+  onlyInChromium,
   openGame,
   servedDuringSuite,
   servedDuringTest,
@@ -34,7 +35,8 @@ function fetchFromPage(game, file) {
 describe('installable', () => {
   const site = servedDuringSuite();
 
-  test('Chromium finds the site installable, and every icon is a PNG of the size it claims', async (t) => {
+  const noInstallCheck = onlyInChromium('tells no page whether it is installable');
+  test('Chromium finds the site installable, and every icon is a PNG of the size it claims', noInstallCheck, async (t) => {
     // Only a tab of the browser's own profile can install.
     const page = await (await browser()).newPage();
     t.after(() => page.close());
@@ -65,7 +67,9 @@ describe('offline', () => {
     await answerAndSeeThePicture(game);
   });
 
-  test('Bin files are kept as fetched; offline, one never fetched or gone from the server is absent', async (t) => {
+  // A row fetches past the service worker, as on the first visit.
+  const noBypass = onlyInChromium('cannot be asked over WebDriver BiDi to bypass the service worker');
+  test('Bin files are kept as fetched; offline, one never fetched or gone from the server is absent', noBypass, async (t) => {
     const folder = await copyOfSite(t);
     const site = await servedDuringTest(t, folder);
     const game = await openGame(t, site.url);

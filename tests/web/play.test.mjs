@@ -1,4 +1,4 @@
-// Playing the site in Chromium as a child does: answers clicked and tapped, the blinks and the
+// Playing the site in the browser as a child does: answers clicked and tapped, the blinks and the
 // uncovered picture on screen, a whole perfect round through the reveal to the next deal.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';

@@ -1,4 +1,4 @@
-// The site's first look in Chromium at the desktop window's size: the board at the desktop's
+// The site's first look in the browser at the desktop window's size: the board at the desktop's
 // places and colours, pixel for pixel, and the language menu retitling the page.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
