@@ -33,14 +33,14 @@ function against(value, reference, name, goal) {
 }
 
 // A page in a fresh browser context (nothing cached, no service worker yet), with a probe that
-// notes the time of the first frame in which the page says its board is painted.
+// notes the time of the first frame in which the page shows its window.
 async function freshPage(browser) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(kDesktop);
   await page.evaluateOnNewDocument(() => {
     const look = (time) => {
-      if (window.kelmoraReady) window.kelmoraPaintedAt = time;
+      if (document.querySelector('#window.shown')) window.kelmoraPaintedAt = time;
       else requestAnimationFrame(look);
     };
     requestAnimationFrame(look);
@@ -132,9 +132,13 @@ async function animations(browser, site, runs) {
       const frames = await page.evaluateHandle((lastTile) => {
         const seen = (id) => document.getElementById(id).checkVisibility({ visibilityProperty: true });
         const f = [];
+        // The board's changes, as the browser reports its batches of changes to the window.
+        let changes = 0;
+        new MutationObserver(() => ++changes).observe(document.getElementById('window'),
+          { attributes: true, childList: true, characterData: true, subtree: true });
         const record = (time) => {
           const now = { time, last: seen(lastTile), praise: seen('Memo1'), dealt: seen('xpButton20') };
-          f.push({ ...now, repaints: window.kelmoraFrames });
+          f.push({ ...now, repaints: changes });
           const over = now.dealt && !now.praise && f.some((x) => x.praise);
           if (!over && f.length < 2000) requestAnimationFrame(record);
         };

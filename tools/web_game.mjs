@@ -7,6 +7,13 @@ export const kDesktop = { width: 379, height: 481, deviceScaleFactor: 1 };
 // Only a game that hangs takes this long.
 export const kHang = 10000;
 
+// The page shows its window once the game has drawn its first board; the frame after that one has
+// painted it.
+export async function boardPainted(page) {
+  await page.waitForFunction(() => document.getElementById('window')?.classList.contains('shown'), { timeout: kHang });
+  await page.evaluate(() => new Promise((painted) => requestAnimationFrame(() => painted())));
+}
+
 const tileIds = (first, last) => Array.from({ length: last - first + 1 }, (_, i) => `xpButton${first + i}`);
 export const kAnswerTiles = tileIds(1, 9);
 export const kBoardTiles = tileIds(1, 25);
@@ -19,12 +26,12 @@ export class Game {
   async visit(url, viewport = kDesktop) {
     await this.page.setViewport(viewport);
     await this.page.goto(url);
-    await this.waitFor(() => window.kelmoraReady === true);
+    await boardPainted(this.page);
   }
 
   async reload() {
     await this.page.reload();
-    await this.waitFor(() => window.kelmoraReady === true);
+    await boardPainted(this.page);
   }
 
   waitFor(predicate, ...args) {

@@ -14,7 +14,7 @@ import { serveSite } from '../../tools/serve_site.mjs';
 import { Game, kDesktop } from '../../tools/web_game.mjs';
 import { decodePng } from './png.mjs';
 
-export { kAnswerTiles, kBoardTiles } from '../../tools/web_game.mjs';
+export { boardPainted, kAnswerTiles, kBoardTiles } from '../../tools/web_game.mjs';
 
 const kRepo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const kSiteFolder = process.env.KELMORA_WEB_SITE || path.join(kRepo, 'build-web/site');

@@ -8,6 +8,7 @@ import { describe, test } from 'node:test';
 
 import {
   answerAndSeeThePicture,
+  boardPainted,
   browser,
   copyOfSite,
   kSiteFolder,
@@ -41,7 +42,7 @@ describe('installable', () => {
     const page = await (await browser()).newPage();
     t.after(() => page.close());
     await page.goto(site.url);
-    await page.waitForFunction(() => window.kelmoraReady === true);
+    await boardPainted(page);
     const session = await page.createCDPSession();
     const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);

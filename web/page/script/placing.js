@@ -1,0 +1,29 @@
+// Places the window in the browser's viewport: at exactly the window's size it is drawn at scale 1
+// from the top left; in any other viewport it is scaled to fit, centred, its proportions kept.
+
+const kWidth = 379;
+const kHeight = 481;
+const windowEl = document.getElementById('window');
+
+function place() {
+  const width = document.documentElement.clientWidth;
+  const height = document.documentElement.clientHeight;
+  const scale = width === kWidth && height === kHeight ? 1 : Math.min(width / kWidth, height / kHeight);
+  const density = window.devicePixelRatio || 1;
+  const left = Math.round(((width - kWidth * scale) / 2) * density) / density;
+  const top = Math.round(((height - kHeight * scale) / 2) * density) / density;
+  windowEl.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+}
+
+// Places the window now and whenever the viewport or the screen's density changes; a window moved
+// to a screen of another density is placed again on whole device pixels.
+export function keepPlaced() {
+  window.addEventListener('resize', place);
+  (function watchDensity() {
+    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+      place();
+      watchDensity();
+    }, { once: true });
+  })();
+  place();
+}

@@ -1,0 +1,71 @@
+// Starts Kelmora in the page: compiles the wasm while it downloads, fetches the start picture, the
+// built-in pictures and the fonts meanwhile, hands the game the page's services, shows the window
+// once all are there, and then fetches ahead what the next rounds may ask for.
+
+import { drawingCalls } from './drawing.js';
+import { errorBox } from './error_box.js';
+import { files } from './files.js';
+import { pictures } from './pictures.js';
+import { keepPlaced } from './placing.js';
+import { connect, post } from './queue.js';
+import { random } from './random.js';
+import { sound } from './sound.js';
+import { timers } from './timers.js';
+
+// The rounds' pictures and melodies are numbered 0 to 24; the final's are 26.
+const kRoundPictures = 25;
+
+// The pictures and melodies of the Bin folder, fetched ahead once the board is on screen.
+function binFiles() {
+  const paths = [];
+  for (let n = 0; n < kRoundPictures; ++n) paths.push(`Bin/Image/${n}.jpg`);
+  paths.push('Bin/Image/26.jpg');
+  for (const n of ['01', '02', '03', '26']) paths.push(`Bin/Melody/${n}.wav`);
+  for (let n = 0; n < kRoundPictures; ++n) paths.push(`Bin/Melody/${n}.wav`);
+  return paths;
+}
+
+keepPlaced();
+
+// The wasm compiles while it downloads, from here, rather than once the script that runs it has
+// come; that script instantiates it.
+const compiled = (async () => {
+  const request = () => fetch('kelmora.wasm', { credentials: 'same-origin' });
+  try {
+    return await WebAssembly.compileStreaming(request());
+  } catch (error) {  // a server that sends it under another type, or a browser without streaming
+    return WebAssembly.compile(await (await request()).arrayBuffer());
+  }
+})();
+
+// The picture the game will start on, one of the rounds' pictures, is fetched while the wasm is
+// on its way, so that the game need not wait for it.
+files.get(`Bin/Image/${random.nextBelow(kRoundPictures)}.jpg`);
+
+const builtinReady = pictures.builtin();
+const fontsReady = Promise.all([document.fonts.load('11px "Liberation Sans"'),
+  document.fonts.load('bold 11px "Liberation Sans"')]);
+
+// The game's module, as the script that runs the wasm finds it: the page's services for the game.
+const game = {
+  files, random, pictures, sound, timers, errorBox, view: drawingCalls,
+  instantiateWasm(imports, receive) {
+    compiled.then((wasm) => WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm)))
+      .catch((error) => console.error(error));
+    return {};
+  },
+  // The game starts while the built-in pictures and the fonts are still on their way; the window
+  // shows once all are there.
+  async onRuntimeInitialized() {
+    connect((name, arg) => game.ccall(name, null, ['number'], [arg], { async: true }));
+    const started = post('kelmoraStart', window.devicePixelRatio || 1);
+    await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started]);
+    document.getElementById('window').classList.add('shown');
+    requestAnimationFrame(() => files.fetchAhead(binFiles()));
+  },
+};
+globalThis.Module = game;
+
+if ('serviceWorker' in navigator) {
+  window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+}
