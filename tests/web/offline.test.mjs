@@ -70,31 +70,41 @@ describe('offline', () => {
 
   // A row fetches past the service worker, as on the first visit.
   const noBypass = onlyInChromium('cannot be asked over WebDriver BiDi to bypass the service worker');
-  test('Bin files are kept as fetched; offline, one never fetched or gone from the server is absent', noBypass, async (t) => {
+  test('Bin files are kept as fetched and refreshed behind; offline, one never fetched or gone from the server is absent', noBypass, async (t) => {
     const folder = await copyOfSite(t);
     const site = await servedDuringTest(t, folder);
     const game = await openGame(t, site.url);
     await keptByTheServiceWorker(game);
-    // The game never asks for pictures 25, 27, 28 or 29: these rows are the test's own.
+    // The game never asks for pictures 25, 27 to 30: these rows are the test's own. Each row's
+    // `online` is what it is on the server before each fetch (a picture, a changed one, none) and
+    // what the page receives: a kept file comes from the keeping, the server's answer is kept behind.
     const picture = 'not a picture, but the bytes of one';
-    for (const n of [25, 27, 29]) await writeFile(path.join(folder, `Bin/Image/${n}.jpg`), picture);
+    const changed = 'the bytes of another picture, longer';
     const sound = (await readFile(path.join(folder, 'Bin/Melody/03.wav'))).length;
     const rows = [
-      { file: 'Bin/Melody/03.wav', online: [200], offline: { status: 200, bytes: sound } },
+      { file: 'Bin/Melody/03.wav', online: [[sound, 200]], offline: { status: 200, bytes: sound } },
       { file: 'Bin/Image/25.jpg', online: [], offline: { status: 404 } },
-      { file: 'Bin/Image/28.jpg', online: [404], offline: { status: 404 } },
-      { file: 'Bin/Image/27.jpg', online: [200, 404], offline: { status: 404 } },
+      { file: 'Bin/Image/28.jpg', online: [[null, 404]], offline: { status: 404 } },
+      { file: 'Bin/Image/27.jpg', online: [[picture, 200], [null, 200]], offline: { status: 404 } },
+      { file: 'Bin/Image/30.jpg', online: [[picture, 200], [changed, 200]], offline: { status: 200, bytes: changed.length } },
       // As on the first visit, before the service worker has taken the page over.
-      { file: 'Bin/Image/29.jpg', online: [200], past: true, offline: { status: 200, bytes: picture.length } },
+      { file: 'Bin/Image/29.jpg', online: [[picture, 200]], past: true, offline: { status: 200, bytes: picture.length } },
     ];
     for (const { file, online, past } of rows) {
       await game.page.setBypassServiceWorker(Boolean(past));
-      for (const status of online) {
-        if (status === 404) await rm(path.join(folder, file), { force: true });
+      for (const [content, status] of online) {
+        if (content === null) await rm(path.join(folder, file), { force: true });
+        else if (typeof content === 'string') await writeFile(path.join(folder, file), content);
         assert.equal((await fetchFromPage(game, file)).status, status, `${file} online`);
       }
     }
     await game.page.setBypassServiceWorker(false);
+    // What the server answered behind the kept copies is in the keeping.
+    await game.waitFor(async (length) => {
+      const gone = !(await caches.match('Bin/Image/27.jpg'));
+      const now = await caches.match('Bin/Image/30.jpg');
+      return gone && now && (await now.arrayBuffer()).byteLength === length;
+    }, changed.length);
     await site.stop();
     for (const { file, offline } of rows) {
       const got = await fetchFromPage(game, file);
@@ -122,9 +132,9 @@ describe('offline', () => {
     // The next visit fetches the new version, which then takes the old one's place.
     await game.reload();
     await game.waitFor(async (kept) => {
-      const names = (await caches.keys()).filter((n) => n.startsWith('kelmora-site-'));
+      const names = (await caches.keys()).filter((n) => n.startsWith('kelmora-site '));
       return names.length === 1 && names[0] === kept;
-    }, `kelmora-site-${next}`);
+    }, `kelmora-site / ${next}`);
     await site.stop();
     await game.reload();
     assert.ok((await game.page.content()).includes('the second version'), 'the old page was kept');

@@ -1,20 +1,26 @@
 // The service worker: keeps the site and the pictures and melodies it has fetched, so that the game
-// starts and plays offline once it has been opened.
+// starts and plays offline once it has been opened, and never waits on the network for a file it
+// has kept.
 //
 // The site's files are kept per version of the site, all fetched at install and read from the
 // keeping first. A new version is fetched whole at the next visit and then replaces the old one
 // at once: a page that is playing keeps what it has loaded and goes on with its round; the game
 // it shows next starts on the new version. Files of the Bin folder are the owner's, not the
-// site's: they are asked of the server every time, kept as they come, and answered from the
-// keeping only when the server cannot be reached.
+// site's: a kept one is answered at once and asked of the server again behind it, so that a
+// changed Bin shows at the next visit; one not kept is asked of the server. Only a file's own
+// answer is kept, never an error, a host's page or a folder, and a file the server no longer has
+// is forgotten.
+//
+// Each copy of the site on one origin keeps its own files: the keepings are named by its scope.
 
 const kVersion = '@KELMORA_SITE_VERSION@';
 const kSiteFiles = @KELMORA_PRECACHE@;
 
-const kSiteCache = `kelmora-site-${kVersion}`;
-const kBinCache = 'kelmora-bin';
 const kSite = new URL('./', self.location.href);
 const kBin = new URL('Bin/', kSite).href;
+const kSitePrefix = `kelmora-site ${kSite.pathname} `;
+const kSiteCache = kSitePrefix + kVersion;
+const kBinCache = `kelmora-bin ${kSite.pathname}`;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(
@@ -30,7 +36,7 @@ self.addEventListener('install', (event) => {
 self.addEventListener('activate', (event) => {
   event.waitUntil(
     (async () => {
-      const old = (await caches.keys()).filter((name) => name.startsWith('kelmora-site-') && name !== kSiteCache);
+      const old = (await caches.keys()).filter((name) => name.startsWith(kSitePrefix) && name !== kSiteCache);
       await Promise.all(old.map((name) => caches.delete(name)));
       // The page of the first visit fetches its next pictures and melodies through here too.
       await self.clients.claim();
@@ -53,29 +59,42 @@ async function siteFile(request) {
   return kept ?? fetch(request);
 }
 
-// A file the server does not have stays absent (404) and is forgotten if it was kept. Offline, a
-// file is taken from the keeping, else from what the browser fetched before this worker took the
-// page over (the first visit's), else it is absent, as a missing file is to the game.
+// A file's own answer: not an error, not a redirect to a folder, not a host's HTML page.
+function isTheFile(response) {
+  return response.status === 200 && !new URL(response.url).pathname.endsWith('/') &&
+    !/^text\/html\b/i.test(response.headers.get('Content-Type') ?? '');
+}
+
+// Asks the server and brings the keeping in line with its answer.
+async function refresh(request, cache) {
+  const response = await fetch(request);
+  if (isTheFile(response)) {
+    await cache.put(request, response.clone());
+  } else if (response.status === 404 || response.status === 410) {
+    await cache.delete(request, { ignoreSearch: true });
+  }
+  return response;
+}
+
+// Kept: answered at once and refreshed behind. Not kept: asked of the server; offline, taken from
+// what the browser fetched before this worker took the page over (the first visit's), else absent,
+// as a missing file is to the game.
 async function binFile(event) {
   const request = event.request;
   const cache = await caches.open(kBinCache);
-  let response;
+  const kept = await cache.match(request, { ignoreSearch: true });
+  if (kept) {
+    event.waitUntil(refresh(request, cache).catch(() => {}));
+    return kept;
+  }
   try {
-    response = await fetch(request);
+    return await refresh(request, cache);
   } catch {
-    const kept = await cache.match(request, { ignoreSearch: true });
-    if (kept) return kept;
     const fetchedBefore = await fetch(request.url, { cache: 'only-if-cached', mode: 'same-origin' }).catch(() => null);
-    if (fetchedBefore?.status === 200) {
+    if (fetchedBefore && isTheFile(fetchedBefore)) {
       event.waitUntil(cache.put(request, fetchedBefore.clone()).catch(() => {}));
       return fetchedBefore;
     }
     return new Response('Not found\n', { status: 404, statusText: 'Not Found' });
   }
-  if (response.status === 200) {
-    event.waitUntil(cache.put(request, response.clone()).catch(() => {}));
-  } else if (response.status === 404 || response.status === 410) {
-    event.waitUntil(cache.delete(request, { ignoreSearch: true }));
-  }
-  return response;
 }

@@ -1,5 +1,5 @@
-// Files on the page's server: present when the server has them, absent on 404 or without a network;
-// their names as the game writes them, "\" read as "/".
+// Files on the page's server: absent when the page takes the server's answer for a missing file,
+// present otherwise; their names as the game writes them, "\" read as "/".
 #include "web/wasm/web_files.h"
 
 #include <emscripten.h>
@@ -7,22 +7,26 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/errors.h"
 
-// The page answers from what it fetched ahead, or fetches now and suspends the handler meanwhile.
+// The page answers from what it fetched ahead, or fetches now and suspends the handler meanwhile,
+// for a few frames at most.
 EM_ASYNC_JS(int, pageFileExists, (const char* path),
             { return await Module.files.exists(UTF8ToString(path)); });
 
-// Copies the file into a buffer of ours (freed by the caller) and gives its size, or -1 with the
-// server's reason in a buffer of ours.
-EM_ASYNC_JS(int, pageFileRead, (const char* path, unsigned char** bytes), {
-  const file = await Module.files.get(UTF8ToString(path));
-  const data = file.bytes || new TextEncoder().encode(file.reason || "Not Found");
+// Copies at most `most` of the file's first bytes into a buffer of ours (freed by the caller), or the
+// server's reason; gives the state (0 absent, 1 on its way, 2 bytes, 3 unreadable) and the file's
+// whole size.
+EM_JS(int, pageFileRead, (const char* path, double most, unsigned char** bytes, double* size), {
+  const file = Module.files.settled(UTF8ToString(path));
+  if (!file || file.kept) return 1;
+  if (file.absent) return 0;
+  const data = file.bytes ? file.bytes.subarray(0, most) : new TextEncoder().encode(file.reason);
   const buffer = _malloc(data.length + 1);
   HEAPU8.set(data, buffer);
   HEAPU8[buffer + data.length] = 0;
   HEAPU32[bytes >> 2] = buffer;
-  return file.bytes ? data.length : -1;
+  HEAPF64[size >> 3] = file.bytes ? file.bytes.length : data.length;
+  return file.bytes ? 2 : 3;
 });
 
 std::string WebFiles::locate(std::string_view name) {
@@ -33,15 +37,21 @@ std::string WebFiles::locate(std::string_view name) {
 
 bool WebFiles::isFile(const std::string& path) { return pageFileExists(path.c_str()) != 0; }
 
-std::vector<unsigned char> readPageFile(const std::string& path) {
+PageFile readPageFile(const std::string& path, std::size_t most) {
   unsigned char* buffer = nullptr;
-  const int size = pageFileRead(path.c_str(), &buffer);
-  if (size < 0) {
-    const std::string reason(reinterpret_cast<const char*>(buffer));
-    std::free(buffer);
-    throw EPlatformError("Cannot open file \"" + path + "\". " + reason);
+  double size = 0;
+  PageFile file;
+  file.state = static_cast<PageFile::State>(pageFileRead(path.c_str(), static_cast<double>(most), &buffer, &size));
+  if (file.state == PageFile::State::Bytes) {
+    file.bytes.assign(buffer, buffer + std::min<std::size_t>(most, static_cast<std::size_t>(size)));
+    file.whole = file.bytes.size() == static_cast<std::size_t>(size);
+  } else if (file.state == PageFile::State::Unreadable) {
+    file.reason = reinterpret_cast<const char*>(buffer);
   }
-  std::vector<unsigned char> bytes(buffer, buffer + size);
   std::free(buffer);
-  return bytes;
+  return file;
+}
+
+std::string cannotOpen(const std::string& path, const std::string& reason) {
+  return "Cannot open file \"" + path + "\". " + reason;
 }

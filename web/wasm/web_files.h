@@ -1,19 +1,33 @@
-// Files of the Bin folder beside the page, fetched from its server and kept by the page.
+// Files of the Bin folder beside the page, fetched from its server; the page holds each only until
+// the game has what it needs from it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "core/services.h"
 
 // The server decides about letter case: the page cannot list its folders. A file is there when the
-// server has it; asking may suspend the running handler while the page fetches.
+// server has it; asking may suspend the running handler while the page fetches, a few frames at
+// most.
 class WebFiles : public FileStore {
  public:
   std::string locate(std::string_view name) override;
   bool isFile(const std::string& path) override;
 };
 
-// The whole file, or an EPlatformError with the server's reason ("Cannot open file ...") when it
-// answered other than with the file. Suspends the running handler until the bytes are in.
-std::vector<unsigned char> readPageFile(const std::string& path);
+// What the page has of a file the game has asked for.
+struct PageFile {
+  enum class State { Absent, OnItsWay, Bytes, Unreadable };
+  State state = State::Absent;
+  std::vector<unsigned char> bytes;  // the file's first bytes, or all of them when `whole`
+  bool whole = false;
+  std::string reason;  // the server's reason, when unreadable
+};
+
+// At most the first `most` bytes of the file, as the page has it now; never waits.
+PageFile readPageFile(const std::string& path, std::size_t most);
+
+// The error of a file that cannot be read, as the desktop words it.
+std::string cannotOpen(const std::string& path, const std::string& reason);

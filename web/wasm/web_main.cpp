@@ -58,14 +58,21 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
   g.dispatcher.run([&g] { g.form.FormCreate(&g.form); });
 }
 
+// A click or a pointer's move waits its turn; a control hidden or disabled by then takes none, as
+// on the desktop.
 EMSCRIPTEN_KEEPALIVE void kelmoraClick(int control) {
-  if (TControl* c = game ? game->view.control(control) : nullptr) dispatch(game->dispatcher, c->OnClick, *c);
+  if (TControl* c = game ? game->view.takingInput(control) : nullptr) dispatch(game->dispatcher, c->OnClick, *c);
 }
 
 EMSCRIPTEN_KEEPALIVE void kelmoraMouseMove(int control) {
-  if (TControl* c = game ? game->view.control(control) : nullptr) {
+  if (TControl* c = game ? game->view.takingInput(control) : nullptr) {
     dispatch(game->dispatcher, c->OnMouseMove, *c);
   }
+}
+
+// The file of a picture the game loaded while the file was on its way has come.
+EMSCRIPTEN_KEEPALIVE void kelmoraPictureCame(int id) {
+  if (game) game->dispatcher.run([id] { game->pictures.fileCame(id); });
 }
 
 EMSCRIPTEN_KEEPALIVE void kelmoraMenu(int item) {

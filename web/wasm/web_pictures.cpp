@@ -4,44 +4,90 @@
 
 #include <emscripten.h>
 
-#include <map>
+#include <cstdint>
 
+#include "core/errors.h"
 #include "core/jpeg_header.h"
 #include "web/wasm/web_files.h"
 
 namespace {
 
-// Each picture the core holds, by the page's number for it.
-std::map<const Bitmap*, int>& pictureIds() {
-  static std::map<const Bitmap*, int> ids;
-  return ids;
-}
+// A picture's header ends where its first scan starts, within this many bytes in all but odd files.
+constexpr std::size_t kHeaderBytes = 256 * 1024;
 
+EM_JS(int, pageExpectPicture, (const char* path, int width, int height),
+      { return Module.pictures.expect(UTF8ToString(path), width, height); });
+EM_JS(void, pageAwaitPictureFile, (int id), { Module.pictures.awaitFile(id); });
+EM_JS(int, pageIsPictureExpected, (int id), { return Module.pictures.isExpected(id); });
+// Has the page decode the picture's file, which has come; what the browser cannot decode comes out
+// gray, as data the desktop's decoder cannot read does.
+EM_JS(void, pagePaintPicture, (int id), { Module.pictures.paint(id); });
 EM_JS(void, pageDropPicture, (int id), { Module.pictures.drop(id); });
 
-// Has the page decode the fetched file at width x height, and gives the picture's number at once;
-// what the browser cannot decode comes out gray, as data the desktop's decoder cannot read does.
-EM_JS(int, pageDecodePicture, (const char* path, int width, int height),
-      { return Module.pictures.decode(UTF8ToString(path), width, height); });
+// Throws EJPEG when the desktop's decoder would refuse the file, reading no more of it than the
+// check needs; throws EPlatformError when the page could not read it.
+void checkPicture(const std::string& path, const PageFile& start) {
+  if (start.state == PageFile::State::Unreadable) throw EPlatformError(cannotOpen(path, start.reason));
+  try {
+    checkJpegHeader(start.bytes);
+  } catch (const EJPEG&) {
+    // Perhaps only cut short here: the whole file decides.
+    if (start.whole) throw;
+    checkJpegHeader(readPageFile(path, SIZE_MAX).bytes);
+  }
+}
 
 }  // namespace
 
-int pagePictureId(const Bitmap* picture) {
-  const auto found = pictureIds().find(picture);
-  return found == pictureIds().end() ? 0 : found->second;
+void PagePicture::operator()(const Bitmap* bitmap) const {
+  pageDropPicture(id);
+  delete bitmap;
+}
+
+int pagePictureId(const BitmapPtr& picture) {
+  const PagePicture* page = std::get_deleter<PagePicture>(picture);
+  return page ? page->id : 0;
 }
 
 BitmapPtr pagePicture(int id, int width, int height) {
-  auto* bitmap = new Bitmap{width, height, {}, {}};
-  pictureIds()[bitmap] = id;
-  return BitmapPtr(bitmap, [id](const Bitmap* b) {
-    pictureIds().erase(b);
-    pageDropPicture(id);
-    delete b;
-  });
+  return BitmapPtr(new Bitmap{width, height, {}, {}}, PagePicture{id});
 }
 
 BitmapPtr WebPictureLoader::loadFile(const std::string& path, int width, int height) {
-  checkJpegHeader(readPageFile(path));
-  return pagePicture(pageDecodePicture(path.c_str(), width, height), width, height);
+  const PageFile start = readPageFile(path, kHeaderBytes);
+  if (start.state == PageFile::State::Bytes || start.state == PageFile::State::Unreadable) {
+    checkPicture(path, start);
+  }
+  const int id = pageExpectPicture(path.c_str(), width, height);
+  if (start.state == PageFile::State::OnItsWay) {
+    waiting_[id] = path;
+    pageAwaitPictureFile(id);
+  } else if (start.state == PageFile::State::Absent) {
+    // It came absent after the game had asked for it: as on the desktop, which would not have
+    // loaded it, the picture shown before stays.
+    pageDropPicture(id);
+  } else {
+    pagePaintPicture(id);
+  }
+  return pagePicture(id, width, height);
+}
+
+void WebPictureLoader::fileCame(int id) {
+  const auto found = waiting_.find(id);
+  if (found == waiting_.end()) return;
+  const std::string path = found->second;
+  waiting_.erase(found);
+  if (!pageIsPictureExpected(id)) return;  // the game let go of it meanwhile
+  const PageFile start = readPageFile(path, kHeaderBytes);
+  try {
+    if (start.state != PageFile::State::Bytes && start.state != PageFile::State::Unreadable) {
+      pageDropPicture(id);  // absent after all: the picture shown before stays
+      return;
+    }
+    checkPicture(path, start);
+  } catch (...) {
+    pageDropPicture(id);
+    throw;
+  }
+  pagePaintPicture(id);
 }

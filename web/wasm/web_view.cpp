@@ -76,6 +76,12 @@ TControl* WebView::control(int index) {
   return index >= 0 && index < static_cast<int>(entries_.size()) ? entries_[index].control : nullptr;
 }
 
+TControl* WebView::takingInput(int index) {
+  TControl* c = control(index);
+  if (!c || !c->Visible) return nullptr;
+  return entries_[index].kind != 'x' || static_cast<const TxpButton*>(c)->Enabled ? c : nullptr;
+}
+
 void WebView::focused(int index) { focus_.viewFocused(control(index)); }
 
 TMenuItem* WebView::menuItem(int index) {
@@ -87,7 +93,7 @@ std::string WebView::look(const Entry& entry) const {
   Line line;
   line << c.Left << c.Top << c.Width << c.Height << c.Visible << (c.Cursor == TCursor::crHandPoint);
   switch (entry.kind) {
-    case 'i': line << pagePictureId(static_cast<const TImage&>(c).Picture.get()); break;
+    case 'i': line << pagePictureId(static_cast<const TImage&>(c).Picture); break;
     case 'l': {
       const auto& l = static_cast<const TLabel&>(c);
       line << l.Caption << l.Font << (l.Alignment == TAlignment::taCenter) << l.AutoSize;

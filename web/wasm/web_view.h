@@ -18,6 +18,8 @@ class WebView {
 
   // The control the page numbered `index`, or null.
   TControl* control(int index);
+  // The same when it is on show and enabled now, else null.
+  TControl* takingInput(int index);
   // The page moved the keyboard focus to control `index` (-1: to none of them).
   void focused(int index);
   TMenuItem* menuItem(int index);

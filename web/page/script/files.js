@@ -1,36 +1,124 @@
-// Files of the Bin folder, fetched from the page's server and kept for the game.
+// Files of the Bin folder, fetched from the page's server (through the service worker, which keeps
+// them) and held by the page only until the game has what it needs from them.
 
 import { drawNow } from './queue.js';
 
-// Each file is asked of the server once; 404 or no network means absent. A folder of that name
-// answered by a listing is absent too.
-export const files = {
-  kept: new Map(),
-  get(path) {
-    if (!files.kept.has(path)) {
-      files.kept.set(path, fetch(path).then(async (response) => {
-        if (response.status === 404) return { absent: true };
-        if (!response.ok) return { reason: `${response.status} ${response.statusText}`.trim() };
-        if (response.redirected && response.url.endsWith('/')) return { absent: true };
-        // A connection lost halfway leaves the file unreadable, as a read error does on the desktop.
-        const body = await response.arrayBuffer().catch(() => null);
-        return body ? { bytes: new Uint8Array(body) } : { reason: 'Read error' };
-      }, () => ({ absent: true })));
+// How long the game may wait for a file still on its way: six frames. A file that has not come by
+// then counts as there; a sound that is still on its way when the game opens it is left out that
+// once, and a picture is shown when it comes.
+const kHoldMs = 100;
+// The most the page holds of files fetched ahead and not yet used. Beyond it a file fetched ahead
+// is left to the service worker's keeping, and asked of it again when the game needs it.
+const kHeldBytes = 16 << 20;
+
+// What the server's answer means to the game: absent, as a missing file is on the desktop, or the
+// file's bytes, or the reason it cannot be read. `again`: the answer is not kept, and the next use
+// of the file asks again (a server error, no network, a connection lost halfway).
+async function ask(path) {
+  let response;
+  try {
+    response = await fetch(path);
+  } catch {
+    return { absent: true, again: true };
+  }
+  if (meansAbsent(response)) return { absent: true };
+  if (!response.ok) {
+    return { reason: `${response.status} ${response.statusText}`.trim(), again: response.status >= 500 };
+  }
+  // A connection lost halfway leaves the file unreadable, as a read error does on the desktop.
+  const body = await response.arrayBuffer().catch(() => null);
+  return body ? { bytes: new Uint8Array(body) } : { reason: 'Read error', again: true };
+}
+
+// Hosts tell a missing file in more ways than 404: a folder of that name answered by a redirect to
+// its listing, a 403 for a folder or for any missing file, or a page of their own where a picture
+// or sound was asked for.
+function meansAbsent(response) {
+  if ([403, 404, 410].includes(response.status)) return true;
+  if (response.redirected && new URL(response.url).pathname.endsWith('/')) return true;
+  return response.ok && /^text\/html\b/i.test(response.headers.get('Content-Type') ?? '');
+}
+
+// Each file asked for: { answer (a promise), settled (the answer once in) }.
+const held = new Map();
+let heldBytes = 0;
+
+function forget(path, entry) {
+  if (held.get(path) !== entry) return;
+  held.delete(path);
+  if (entry.settled?.bytes) heldBytes -= entry.settled.bytes.length;
+}
+
+// Fetches the file for the game's use, or ahead of it. A fetch ahead keeps no answer that is not
+// kept, nor bytes beyond what the page may hold; the game's own answer stays until the game has
+// used it, and one that is not kept is asked again at the game's next use.
+function fetchOnce(path, ahead) {
+  const entry = { settled: null };
+  entry.answer = ask(path).then((answer) => {
+    if (ahead && answer.again) {
+      forget(path, entry);
+    } else if (ahead && answer.bytes && heldBytes + answer.bytes.length > kHeldBytes) {
+      forget(path, entry);
+      answer = { kept: true };  // in the worker's keeping, not here
+    } else if (held.get(path) === entry && answer.bytes) {
+      heldBytes += answer.bytes.length;
     }
-    return files.kept.get(path);
+    entry.settled = answer;
+    return answer;
+  });
+  held.set(path, entry);
+  return entry;
+}
+
+// The file as held, unless what is held is an answer not to be kept: then it is asked again.
+function fresh(path) {
+  const entry = held.get(path);
+  return entry && !entry.settled?.again ? entry : fetchOnce(path, false);
+}
+
+const delay = (ms) => new Promise((done) => setTimeout(done, ms));
+
+export const files = {
+  // The file's answer, when it is in; null while it is on its way.
+  settled(path) {
+    return held.get(path)?.settled ?? null;
   },
-  // The game asks this before it opens any file, and waits here while the file is on its way.
+  // The game asks this before it opens any file, and waits here for the file for a few frames at
+  // most. Absent only when the server said so; the file stays held for the game's use.
   async exists(path) {
-    const file = files.get(path);
-    drawNow();
-    return (await file).absent ? 0 : 1;
+    try {
+      const held = delay(kHoldMs);
+      const entry = fresh(path);
+      drawNow();
+      let answer = await Promise.race([entry.answer, held]);
+      // Fetched ahead into the worker's keeping: asked of it now.
+      if (answer?.kept) answer = await Promise.race([fresh(path).answer, held]);
+      return answer?.absent ? 0 : 1;
+    } catch (error) {
+      console.error(error);
+      return 0;
+    }
   },
-  // Fetches ahead, a few at a time, what the next rounds may ask for.
+  // The file's answer for a use that comes later: when it is in.
+  async later(path) {
+    const entry = fresh(path);
+    const answer = await entry.answer;
+    return answer.kept ? files.later(path) : answer;
+  },
+  // The game has what it needs from the file: the page lets go of it, but for an absent one.
+  used(path) {
+    const entry = held.get(path);
+    if (entry?.settled && !(entry.settled.absent && !entry.settled.again)) forget(path, entry);
+  },
+  // Fetches the files ahead, a few at a time, in the order given.
   fetchAhead(paths) {
     let next = 0;
     const worker = async () => {
-      while (next < paths.length) await files.get(paths[next++]).catch(() => {});
+      while (next < paths.length) {
+        const path = paths[next++];
+        if (!held.has(path)) await fetchOnce(path, true).answer;
+      }
     };
-    for (let i = 0; i < 3; ++i) worker();
+    for (let i = 0; i < 3; ++i) worker().catch((error) => console.error(error));
   },
 };

@@ -2,30 +2,42 @@
 // size it asked for, in device pixels.
 
 import { files } from './files.js';
+import { post } from './queue.js';
 
 const kBuiltinPictures = [['art/background.png', 1], ['art/first.jpg', 2]];
 
 // The game goes on as soon as a picture has its number: whether the browser can decode it changes
-// nothing but its pixels, and the controls showing it show it once it is decoded.
+// nothing but its pixels, and the controls showing it show it once it is decoded. A picture whose
+// file is still on its way gets its number too; the game checks the file once it has come.
 export const pictures = {
-  kept: new Map(),
-  decoding: new Set(),
+  kept: new Map(),  // by number, once decoded
+  expected: new Map(),  // by number: { path, width, height } until decoded or dropped
   next: 3,
   // Called with a picture's number once it can be shown.
   onReady: () => {},
-  decode(path, width, height) {
+  expect(path, width, height) {
     const id = pictures.next++;
-    pictures.decoding.add(id);
-    pictures.decoded(path, width, height).then((canvas) => {
-      if (!pictures.decoding.delete(id)) return;  // dropped meanwhile
+    pictures.expected.set(id, { path, width, height });
+    return id;
+  },
+  // The game is told when the file of a picture it holds has come.
+  awaitFile(id) {
+    const { path } = pictures.expected.get(id);
+    files.later(path).catch(() => {}).then(() => post('kelmoraPictureCame', id));
+  },
+  // Decodes the picture's file, which has come, and lets go of its bytes.
+  paint(id) {
+    const { path, width, height } = pictures.expected.get(id);
+    const bytes = files.settled(path)?.bytes ?? new Uint8Array();
+    files.used(path);
+    pictures.decoded(bytes, width, height).then((canvas) => {
+      if (!pictures.expected.delete(id)) return;  // dropped meanwhile
       pictures.kept.set(id, canvas);
       pictures.onReady(id);
     });
-    return id;
   },
   // The file decoded into a canvas of its own.
-  async decoded(path, width, height) {
-    const bytes = (await files.get(path)).bytes ?? new Uint8Array();
+  async decoded(bytes, width, height) {
     // A file cut short gets its end marker, so the browser decodes what there is, as the desktop does.
     const ended = bytes.length >= 2 && bytes[bytes.length - 2] === 0xff && bytes[bytes.length - 1] === 0xd9;
     const parts = ended ? [bytes] : [bytes, new Uint8Array([0xff, 0xd9])];
@@ -42,9 +54,14 @@ export const pictures = {
     }
     return canvas;
   },
+  // A picture the game no longer holds, or one whose file came absent or refused: the controls
+  // that showed it keep what they showed before.
   drop(id) {
     pictures.kept.delete(id);
-    pictures.decoding.delete(id);
+    pictures.expected.delete(id);
+  },
+  isExpected(id) {
+    return pictures.expected.has(id);
   },
   // The built-in artwork, which the game may show before the browser has decoded it.
   async builtin() {

@@ -41,10 +41,10 @@ async function pump() {
     }
     try {
       await call(event.name, event.arg);
+      drawNow();
     } catch (error) {
       console.error(error);
     }
-    drawNow();
     event.done();
   }
   running = false;

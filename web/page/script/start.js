@@ -14,33 +14,49 @@ import { timers } from './timers.js';
 
 // The rounds' pictures and melodies are numbered 0 to 24; the final's are 26.
 const kRoundPictures = 25;
+// The answers' sounds and the Go button's, needed at the first tap.
+const kAnswerSounds = ['Bin/Melody/03.wav', 'Bin/Melody/02.wav', 'Bin/Melody/01.wav'];
 
-// The pictures and melodies of the Bin folder, fetched ahead once the board is on screen.
+// The rest of the Bin folder, fetched ahead once the board is on screen: each round's picture
+// beside its melody, then the final's.
 function binFiles() {
   const paths = [];
-  for (let n = 0; n < kRoundPictures; ++n) paths.push(`Bin/Image/${n}.jpg`);
-  paths.push('Bin/Image/26.jpg');
-  for (const n of ['01', '02', '03', '26']) paths.push(`Bin/Melody/${n}.wav`);
-  for (let n = 0; n < kRoundPictures; ++n) paths.push(`Bin/Melody/${n}.wav`);
+  for (let n = 0; n < kRoundPictures; ++n) paths.push(`Bin/Image/${n}.jpg`, `Bin/Melody/${n}.wav`);
+  paths.push('Bin/Image/26.jpg', 'Bin/Melody/26.wav');
   return paths;
 }
 
 keepPlaced();
 
+// A game that cannot load says so, in the game's three languages, with a way to try again.
+function cannotLoad(error) {
+  console.error(error);
+  document.getElementById('window').hidden = true;
+  document.getElementById('loadFailure').hidden = false;
+}
+document.getElementById('loadAgain').addEventListener('click', () => location.reload());
+
 // The wasm compiles while it downloads, from here, rather than once the script that runs it has
 // come; that script instantiates it.
 const compiled = (async () => {
-  const request = () => fetch('kelmora.wasm', { credentials: 'same-origin' });
+  const request = async () => {
+    const response = await fetch('kelmora.wasm', { credentials: 'same-origin' });
+    if (!response.ok) throw new Error(`kelmora.wasm: ${response.status} ${response.statusText}`);
+    return response;
+  };
   try {
     return await WebAssembly.compileStreaming(request());
   } catch (error) {  // a server that sends it under another type, or a browser without streaming
     return WebAssembly.compile(await (await request()).arrayBuffer());
   }
 })();
+compiled.catch(cannotLoad);
 
-// The picture the game will start on, one of the rounds' pictures, is fetched while the wasm is
-// on its way, so that the game need not wait for it.
-files.get(`Bin/Image/${random.nextBelow(kRoundPictures)}.jpg`);
+// The answers' sounds and the picture the game will start on, one of the rounds' pictures, are
+// fetched while the wasm is on its way, so that the game need not wait for them; the start
+// picture's melody, needed at the end of the first round, follows once the board is on screen.
+const start = random.nextBelow(kRoundPictures);
+files.fetchAhead([...kAnswerSounds, `Bin/Image/${start}.jpg`]);
 
 const builtinReady = pictures.builtin();
 const fontsReady = Promise.all([document.fonts.load('11px "Liberation Sans"'),
@@ -51,7 +67,7 @@ const game = {
   files, random, pictures, sound, timers, errorBox, view: drawingCalls,
   instantiateWasm(imports, receive) {
     compiled.then((wasm) => WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm)))
-      .catch((error) => console.error(error));
+      .catch(cannotLoad);
     return {};
   },
   // The game starts while the built-in pictures and the fonts are still on their way; the window
@@ -61,10 +77,15 @@ const game = {
     const started = post('kelmoraStart', window.devicePixelRatio || 1);
     await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started]);
     document.getElementById('window').classList.add('shown');
-    requestAnimationFrame(() => files.fetchAhead(binFiles()));
+    requestAnimationFrame(() => files.fetchAhead([`Bin/Melody/${start}.wav`, ...binFiles()]));
   },
 };
 globalThis.Module = game;
+
+// The script that runs the wasm, started once the game's module is there for it to find.
+const runner = Object.assign(document.createElement('script'), { src: 'kelmora.js', async: true });
+runner.addEventListener('error', () => cannotLoad(new Error('kelmora.js could not be loaded')));
+document.body.appendChild(runner);
 
 if ('serviceWorker' in navigator) {
   window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
