@@ -9,6 +9,7 @@
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
+import { Writable } from 'node:stream';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -54,7 +55,7 @@ function fileFor(folder, urlPath) {
   return file === folder || file.startsWith(folder + path.sep) ? file : null;
 }
 
-async function handle(folder, request, response) {
+async function handle(folder, request, response, link) {
   if (request.method !== 'GET' && request.method !== 'HEAD') {
     response.setHeader('Allow', 'GET, HEAD');
     return reply(response, 405, 'Method not allowed\n');
@@ -88,13 +89,44 @@ async function handle(folder, request, response) {
   if (request.method === 'HEAD') return response.end();
   const stream = createReadStream(file);
   stream.on('error', () => response.destroy());
-  stream.pipe(response);
+  stream.pipe(link ? link.pace(response) : response);
 }
 
-export async function serveSite(folder, port = 0) {
+// A slow link shared by every answer: `delayMs` before each answer starts, then its bytes at
+// `bitsPerSecond` for all answers together, as a phone's connection carries them.
+function slowLink({ bitsPerSecond, delayMs }) {
+  let free = 0;  // when the link has sent what it was given
+  return {
+    delayMs,
+    pace(response) {
+      return new Writable({
+        write(chunk, encoding, done) {
+          free = Math.max(free, performance.now()) + (chunk.length * 8 * 1000) / bitsPerSecond;
+          setTimeout(() => {
+            if (!response.destroyed) response.write(chunk);
+            done();
+          }, free - performance.now());
+        },
+        final(done) {
+          if (!response.destroyed) response.end();
+          done();
+        },
+        highWaterMark: 16 * 1024,
+      });
+    },
+  };
+}
+
+// Serves `folder` at `port` (0: any free one). Options: `slow`, { bitsPerSecond, delayMs }, makes
+// every answer come over a slow link; `host(request, response)`, when it answers true, has answered
+// the request itself, as a host of another kind would.
+export async function serveSite(folder, port = 0, { slow = null, host = null } = {}) {
   const root = path.resolve(folder);
-  const server = createServer((request, response) => {
-    handle(root, request, response).catch(() => {
+  const link = slow ? slowLink(slow) : null;
+  const server = createServer(async (request, response) => {
+    if (link) await new Promise((wait) => setTimeout(wait, link.delayMs));
+    if (host?.(request, response)) return;
+    handle(root, request, response, link).catch(() => {
       if (!response.headersSent) reply(response, 500, 'Server error\n');
       else response.destroy();
     });

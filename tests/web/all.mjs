@@ -4,4 +4,6 @@ import './server.test.mjs';
 import './startup.test.mjs';
 import './play.test.mjs';
 import './bad_files.test.mjs';
+import './hosts.test.mjs';
+import './slow_link.test.mjs';
 import './offline.test.mjs';

@@ -57,9 +57,9 @@ export function servedDuringSuite() {
   };
 }
 
-// Serves a folder while the test `t` runs.
-export async function servedDuringTest(t, folder) {
-  const site = await serveSite(folder);
+// Serves a folder while the test `t` runs, with serveSite's options.
+export async function servedDuringTest(t, folder, options) {
+  const site = await serveSite(folder, 0, options);
   t.after(() => site.stop());
   return site;
 }

@@ -77,7 +77,10 @@ const game = {
     const started = post('kelmoraStart', window.devicePixelRatio || 1);
     await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started]);
     document.getElementById('window').classList.add('shown');
-    requestAnimationFrame(() => files.fetchAhead([`Bin/Melody/${start}.wav`, ...binFiles()]));
+    requestAnimationFrame(() => {
+      files.fetchAhead([`Bin/Melody/${start}.wav`]);
+      keeping.then(() => files.fetchAhead(binFiles()));
+    });
   },
 };
 globalThis.Module = game;
@@ -87,6 +90,17 @@ const runner = Object.assign(document.createElement('script'), { src: 'kelmora.j
 runner.addEventListener('error', () => cannotLoad(new Error('kelmora.js could not be loaded')));
 document.body.appendChild(runner);
 
-if ('serviceWorker' in navigator) {
-  window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
-}
+// The service worker keeps the site, and then every Bin file the page fetches: the rest of the
+// Bin folder waits until it has taken the page over, so that it keeps them, and so that on a slow
+// link it gets the site first. Without a worker, the rest comes at once.
+const keeping = new Promise((go) => {
+  if (!('serviceWorker' in navigator) || navigator.serviceWorker.controller) return go();
+  navigator.serviceWorker.addEventListener('controllerchange', go, { once: true });
+  window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').then((registration) => {
+    const installing = registration.installing;
+    installing?.addEventListener('statechange', () => {
+      if (installing.state === 'redundant') go();
+    });
+    if (!installing && !registration.waiting) go();
+  }).catch(go));
+});
