@@ -65,15 +65,25 @@ function isTheFile(response) {
     !/^text\/html\b/i.test(response.headers.get('Content-Type') ?? '');
 }
 
-// Asks the server and brings the keeping in line with its answer.
-async function refresh(request, cache) {
+// The server's answer, its body kept behind as the page reads it when it is the file's own; a file
+// the server no longer has is forgotten.
+async function fetchAndKeep(event, cache) {
+  const request = event.request;
   const response = await fetch(request);
   if (isTheFile(response)) {
-    await cache.put(request, response.clone());
+    event.waitUntil(cache.put(request, response.clone()).catch(() => {}));
   } else if (response.status === 404 || response.status === 410) {
-    await cache.delete(request, { ignoreSearch: true });
+    event.waitUntil(cache.delete(request, { ignoreSearch: true }));
   }
   return response;
+}
+
+// Asks the server behind a kept copy and brings the keeping in line with its answer.
+async function refreshBehind(request, cache) {
+  const response = await fetch(request);
+  if (isTheFile(response)) return cache.put(request, response);
+  await response.body?.cancel();
+  if (response.status === 404 || response.status === 410) await cache.delete(request, { ignoreSearch: true });
 }
 
 // Kept: answered at once and refreshed behind. Not kept: asked of the server; offline, taken from
@@ -84,11 +94,11 @@ async function binFile(event) {
   const cache = await caches.open(kBinCache);
   const kept = await cache.match(request, { ignoreSearch: true });
   if (kept) {
-    event.waitUntil(refresh(request, cache).catch(() => {}));
+    event.waitUntil(refreshBehind(request, cache).catch(() => {}));
     return kept;
   }
   try {
-    return await refresh(request, cache);
+    return await fetchAndKeep(event, cache);
   } catch {
     const fetchedBefore = await fetch(request.url, { cache: 'only-if-cached', mode: 'same-origin' }).catch(() => null);
     if (fetchedBefore && isTheFile(fetchedBefore)) {

@@ -7,14 +7,15 @@ import { drawNow } from './queue.js';
 // then counts as there; a sound that is still on its way when the game opens it is left out that
 // once, and a picture is shown when it comes.
 const kHoldMs = 100;
-// The most the page holds of files fetched ahead and not yet used. Beyond it a file fetched ahead
-// is left to the service worker's keeping, and asked of it again when the game needs it.
+// The most the page holds of files fetched ahead and not yet used, before the service worker keeps
+// what the page fetches. Beyond it, and once the worker keeps them, a file fetched ahead is left
+// to the worker's keeping (or the browser's), and asked of it again when the game needs it.
 const kHeldBytes = 16 << 20;
 
 // What the server's answer means to the game: absent, as a missing file is on the desktop, or the
 // file's bytes, or the reason it cannot be read. `again`: the answer is not kept, and the next use
 // of the file asks again (a server error, no network, a connection lost halfway).
-async function ask(path) {
+async function ask(path, keep = true) {
   let response;
   try {
     response = await fetch(path);
@@ -25,9 +26,21 @@ async function ask(path) {
   if (!response.ok) {
     return { reason: `${response.status} ${response.statusText}`.trim(), again: response.status >= 500 };
   }
+  if (!keep) return drain(response);
   // A connection lost halfway leaves the file unreadable, as a read error does on the desktop.
   const body = await response.arrayBuffer().catch(() => null);
   return body ? { bytes: new Uint8Array(body) } : { reason: 'Read error', again: true };
+}
+
+// Reads the file through, for the service worker to keep, and lets go of each part as it comes.
+async function drain(response) {
+  try {
+    const reader = response.body.getReader();
+    while (!(await reader.read()).done);
+    return { kept: true };
+  } catch {
+    return { reason: 'Read error', again: true };
+  }
 }
 
 // Hosts tell a missing file in more ways than 404: a folder of that name answered by a redirect to
@@ -54,8 +67,10 @@ function forget(path, entry) {
 // used it, and one that is not kept is asked again at the game's next use.
 function fetchOnce(path, ahead) {
   const entry = { settled: null };
-  entry.answer = ask(path).then((answer) => {
-    if (ahead && answer.again) {
+  // Fetched ahead while the worker keeps what the page fetches: for its keeping only.
+  const keep = !(ahead && navigator.serviceWorker?.controller);
+  entry.answer = ask(path, keep).then((answer) => {
+    if (ahead && (answer.again || answer.kept)) {
       forget(path, entry);
     } else if (ahead && answer.bytes && heldBytes + answer.bytes.length > kHeldBytes) {
       forget(path, entry);
