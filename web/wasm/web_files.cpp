@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-
 // The page answers from what it fetched ahead, or fetches now and suspends the handler meanwhile,
 // for a few frames at most.
 EM_ASYNC_JS(int, pageFileExists, (const char* path),

@@ -13,7 +13,7 @@ const menuItems = [];
 
 function fontOf(f) {
   const [name, height, bold, underline, colour] = f;
-  const family = name === 'Arial' || name === 'MS Sans Serif' ? '"Liberation Sans"' : `"${name}", "Liberation Sans"`;
+  const family = `"${name}", "Liberation Sans"`;
   return { font: `${bold === '1' ? 'bold ' : ''}${height}px ${family}, sans-serif`, underline: underline === '1', colour };
 }
 
