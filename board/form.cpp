@@ -215,12 +215,15 @@ TForm1::TForm1(FormServices services) : MediaPlayer1(services.sound, services.fi
 
   UA1.Name = "UA1";
   UA1.Caption = "Українська";
+  UA1.Lang = "uk";
   UA1.OnClick = [this](TObject* s) { UA1Click(s); };
   RU1.Name = "RU1";
   RU1.Caption = "Русский";
+  RU1.Lang = "ru";
   RU1.Default = true;
   RU1.OnClick = [this](TObject* s) { RU1Click(s); };
   EN1.Name = "EN1";
   EN1.Caption = "English";
+  EN1.Lang = "en";
   EN1.OnClick = [this](TObject* s) { EN1Click(s); };
 }

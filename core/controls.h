@@ -118,6 +118,7 @@ class TMenuItem : public TObject {
  public:
   std::string Name;
   std::string Caption;
+  std::string Lang;  // the language the caption is written in, as an IETF tag ("ru"); for screen readers
   bool Default = false;
   TNotifyEvent OnClick;
 };

@@ -7,3 +7,4 @@ import './bad_files.test.mjs';
 import './hosts.test.mjs';
 import './slow_link.test.mjs';
 import './offline.test.mjs';
+import './accessibility.test.mjs';

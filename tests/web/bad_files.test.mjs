@@ -83,6 +83,11 @@ describe('broken files', () => {
     const watching = await watch(game, tile);
     await game.click(tile);
     await errorBoxShows(game);
+    // The message can be selected, to be copied into a question to someone who knows.
+    const { x, y } = await game.centreOf('errorMessage');
+    await game.page.mouse.click(x, y, { count: 3 });
+    const selected = await game.page.evaluate(() => window.getSelection().toString());
+    assert.equal(selected.trim(), (await game.text('errorMessage')).trim());
     await game.page.keyboard.press('Enter');
     await errorBoxClosed(game);
     const looks = await watching.stop();

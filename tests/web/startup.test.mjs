@@ -47,12 +47,13 @@ const kTilePlaces = {
   xpButton25: [298, 264, 51, 73], xpButton26: [133, 392, 113, 30],
 };
 
-// The items stand on the menu bar in this order, each with its footer text.
+// The items stand on the menu bar in this order, each with its footer text and the page's language.
 const kLanguages = [
-  { item: 'UA1', footer: 'Скачати  цю  та  інші  програми  на  сайті:' },
-  { item: 'RU1', footer: 'Скачать эту и другие программы на сайте:' },
-  { item: 'EN1', footer: 'Download this and other programs on the site:' },
+  { item: 'UA1', footer: 'Скачати  цю  та  інші  програми  на  сайті:', lang: 'uk' },
+  { item: 'RU1', footer: 'Скачать эту и другие программы на сайте:', lang: 'ru' },
+  { item: 'EN1', footer: 'Download this and other programs on the site:', lang: 'en' },
 ];
+const pageLanguage = (game) => game.page.evaluate(() => document.documentElement.lang);
 
 const isPale = ([r, g, b]) => r >= 210 && g >= 210 && b >= 200;
 const isDark = ([r, g, b]) => r + g + b < 3 * 80;
@@ -140,12 +141,14 @@ describe('start-up', () => {
     assert.equal(await answerAndSeeThePicture(game), first);
   });
 
-  for (const { item, footer } of kLanguages) {
+  for (const { item, footer, lang } of kLanguages) {
     test(`choosing ${item} retitles the page Kelmora 1.0 and speaks its language`, async (t) => {
       const game = await openGame(t, site.url);
+      assert.equal(await pageLanguage(game), 'ru', 'the game starts in Russian');
       await game.click(item);
       await game.waitFor(() => document.title === 'Kelmora 1.0');
       assert.equal(await game.text('Label1'), footer);
+      assert.equal(await pageLanguage(game), lang);
     });
   }
 });

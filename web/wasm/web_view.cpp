@@ -96,12 +96,13 @@ std::string WebView::look(const Entry& entry) const {
     case 'i': line << pagePictureId(static_cast<const TImage&>(c).Picture); break;
     case 'l': {
       const auto& l = static_cast<const TLabel&>(c);
-      line << l.Caption << l.Font << (l.Alignment == TAlignment::taCenter) << l.AutoSize;
+      line << l.Caption << l.Font << (l.Alignment == TAlignment::taCenter) << l.AutoSize << l.Hint
+           << static_cast<bool>(l.OnClick);
       break;
     }
     case 'g': {
       const auto& g = static_cast<const TGauge&>(c);
-      line << g.PercentDone() << css(g.ForeColor) << g.Progress() << g.MinValue << g.MaxValue;
+      line << g.PercentDone() << css(g.ForeColor) << g.Progress() << g.MinValue << g.MaxValue << g.Hint;
       break;
     }
     case 'x': {
@@ -129,6 +130,7 @@ void WebView::sync() {
   Line window;
   window << form_.Caption << css(form_.Color);
   for (const TMenuItem* item : menu_) window << item->Caption << item->Default;
+  for (const TMenuItem* item : menu_) window << item->Lang;
   if (window.str() != windowDrawn_) {
     windowDrawn_ = window.str();
     pageWindow(windowDrawn_.c_str());

@@ -32,6 +32,17 @@ function setText(el, text) {
   if (el.textContent !== text) el.textContent = text;
 }
 
+// What a control stands for, in words, as screen readers read it out: its name, or a description
+// beside what it shows.
+function name(el, words) {
+  if (el.getAttribute('aria-label') !== words) el.setAttribute('aria-label', words);
+}
+
+function describe(el, words) {
+  if (!words) el.removeAttribute('aria-description');
+  else if (el.getAttribute('aria-description') !== words) el.setAttribute('aria-description', words);
+}
+
 // Shows a picture over the whole control: the picture's own element, scaled by the browser with
 // the window, so that showing it is no drawing on the page's thread. A picture that another
 // control shows already is shown as a copy.
@@ -72,9 +83,18 @@ const painters = {
     applyFont(control.el, f.slice(7, 12));
     control.el.style.textAlign = f[12] === '1' ? 'center' : 'left';
     if (f[13] === '1') control.el.style.width = 'auto';
+    describe(control.el, f[14]);
+    // A label that opens something when clicked is a link, reached and opened by the keyboard.
+    const link = f[15] === '1';
+    if (link !== (control.el.getAttribute('role') === 'link')) {
+      if (link) control.el.setAttribute('role', 'link');
+      else control.el.removeAttribute('role');
+      control.el.tabIndex = link ? 0 : -1;
+    }
   },
   g(control, f) {
-    const [percent, fore, progress, min, max] = f.slice(6, 11);
+    const [percent, fore, progress, min, max, hint] = f.slice(6, 12);
+    name(control.el, hint);
     const fill = control.el.firstChild;
     const well = Math.max(0, Number(f[3]) - 2);
     fill.style.height = `${Math.floor((well * Number(percent)) / 100)}px`;
@@ -86,9 +106,14 @@ const painters = {
   b() {},
   x(control, f) {
     setText(control.el.firstChild, f[6]);
+    // A blank tile says nothing and does nothing when clicked: screen readers leave it out, as on
+    // the desktop, and Tab passes it by.
+    const blank = f[6] === '';
+    if (blank) control.el.setAttribute('aria-hidden', 'true');
+    else control.el.removeAttribute('aria-hidden');
     applyFont(control.el, f.slice(7, 12));
     control.el.disabled = f[12] !== '1';
-    control.el.tabIndex = f[13] === '1' ? 0 : -1;
+    control.el.tabIndex = f[13] === '1' && !blank ? 0 : -1;
   },
   p(control, f) {
     setText(control.el.firstChild, f[6]);
@@ -140,6 +165,8 @@ const view = {
       const el = document.createElement('div');
       el.id = name;
       el.setAttribute('role', 'menuitem');
+      // The bar is one stop of Tab, at its first item until the arrows move along it.
+      el.tabIndex = index === 0 ? 0 : -1;
       listenToMenu(el, index);
       menubar.appendChild(el);
       menuItems[index] = el;
@@ -190,9 +217,14 @@ const view = {
     const f = line.split(kField);
     if (document.title !== f[0]) document.title = f[0];
     client.style.background = f[1];
+    // Each item's caption and default mark, then each item's language; the default item's language
+    // is the page's.
     for (let i = 0; i < menuItems.length; ++i) {
+      const lang = f[2 + 2 * menuItems.length + i];
       setText(menuItems[i], f[2 + 2 * i]);
       menuItems[i].classList.toggle('bold', f[3 + 2 * i] === '1');
+      if (menuItems[i].lang !== lang) menuItems[i].lang = lang;
+      if (f[3 + 2 * i] === '1' && document.documentElement.lang !== lang) document.documentElement.lang = lang;
     }
   },
 };

@@ -19,10 +19,13 @@ export const errorBox = {
   },
 };
 document.getElementById('errorOk').addEventListener('click', () => errorBox.dialog.close());
-// A click elsewhere while the box is up leaves the focus on OK, so that Enter still closes it.
+// A click elsewhere while the box is up leaves the focus on OK, so that Enter still closes it; the
+// message can still be selected with the mouse, to be copied.
+const message = document.getElementById('errorMessage');
 errorBox.dialog.addEventListener('mousedown', (event) => {
-  if (event.target.id !== 'errorOk') event.preventDefault();
+  if (event.target.id !== 'errorOk' && !message.contains(event.target)) event.preventDefault();
 });
+message.addEventListener('mouseup', () => document.getElementById('errorOk').focus());
 // OK is the box's default button: Enter closes the box wherever the focus went, as on the desktop.
 window.addEventListener('keydown', (event) => {
   if (!errorBox.dialog.open || event.key !== 'Enter') return;

@@ -6,6 +6,8 @@ import { post } from './queue.js';
 import { sound } from './sound.js';
 
 const kClickKeys = new Set(['Enter', ' ']);
+// The keys that move along the menu bar, and by how many items.
+const kMenuSteps = { ArrowRight: 1, ArrowLeft: -1 };
 const client = document.getElementById('client');
 // The game's number for each control's element.
 const numbers = new WeakMap();
@@ -19,10 +21,17 @@ export function listen(el, kind, index) {
     if (kind !== 'x' && event.detail > 1 && event.detail % 2 === 0) return;
     post('kelmoraClick', index);
   });
+  // A link opens on Enter, as a browser's own links do.
+  if (kind === 'l') {
+    el.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter' || event.repeat || el.getAttribute('role') !== 'link') return;
+      event.preventDefault();
+      post('kelmoraClick', index);
+    });
+  }
   if (kind !== 'x') return;
   // Pressed look while the button is held; Enter and Space click on release, as on the desktop.
-  el.addEventListener('pointerenter', (event) => el.classList.toggle('hover', event.pointerType === 'mouse'));
-  el.addEventListener('pointerleave', () => el.classList.remove('hover'));
+  litUnderMouse(el);
   el.addEventListener('pointerdown', () => el.classList.add('down'));
   for (const type of ['pointerup', 'pointerleave', 'pointercancel']) {
     el.addEventListener(type, () => el.classList.remove('down'));
@@ -41,9 +50,29 @@ export function listen(el, kind, index) {
   el.addEventListener('blur', () => el.classList.remove('down'));
 }
 
-// A menu item's click.
+// A hover look only under a mouse pointer: a finger's tap leaves none behind.
+function litUnderMouse(el) {
+  el.addEventListener('pointerenter', (event) => el.classList.toggle('hover', event.pointerType === 'mouse'));
+  el.addEventListener('pointerleave', () => el.classList.remove('hover'));
+}
+
+// A menu item's click, or Enter or Space on it. The arrows move along the bar, round at its ends;
+// the item reached is the bar's one stop of Tab.
 export function listenToMenu(el, index) {
+  litUnderMouse(el);
   el.addEventListener('click', () => post('kelmoraMenu', index));
+  el.addEventListener('keydown', (event) => {
+    const items = [...el.parentElement.children];
+    if (kMenuSteps[event.key]) {
+      event.preventDefault();
+      const next = items[(items.indexOf(el) + kMenuSteps[event.key] + items.length) % items.length];
+      for (const item of items) item.tabIndex = item === next ? 0 : -1;
+      next.focus();
+    } else if (kClickKeys.has(event.key)) {
+      event.preventDefault();
+      if (!event.repeat) post('kelmoraMenu', index);
+    }
+  });
 }
 
 // The game learns where the focus went: a tile, the message, or none of its controls.
