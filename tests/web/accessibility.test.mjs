@@ -40,6 +40,17 @@ function spoken(game, id) {
   }));
 }
 
+// The host a new tab was sent to. The machine may have no network: Firefox then shows its error
+// page, which names the address in its query.
+function siteOpened(target) {
+  try {
+    const url = new URL(target.url());
+    return url.protocol === 'about:' ? new URL(url.searchParams.get('u')).host : url.host;
+  } catch {
+    return null;
+  }
+}
+
 const focusedId = (game) => game.page.evaluate(() => document.activeElement?.id ?? '');
 
 // Presses Tab until the element `id` has the focus; how many presses that took.
@@ -116,13 +127,7 @@ describe('accessibility', () => {
       assert.notEqual(link.name, '', id);
       await tabTo(game, id);
       // The link's caption is its site's host name.
-      const opened = game.page.browserContext().waitForTarget((target) => {
-        try {
-          return new URL(target.url()).host === link.name;
-        } catch {
-          return false;
-        }
-      }, { timeout: 5000 });
+      const opened = game.page.browser().waitForTarget((target) => siteOpened(target) === link.name, { timeout: 5000 });
       await game.page.keyboard.press('Enter');
       await opened;
     }
