@@ -12,6 +12,14 @@ KELMORA_WEB_PACKAGES=(
   emscripten                             # the game in the browser: em++ compiles the core to WebAssembly
   fonttools python3-brotli               # the site's web font: Liberation Sans cut to our letters, as woff2
 )
+KELMORA_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix             # the game for Windows: one static .exe cross-compiled with mingw-w64
+  zip imagemagick                        # its portable folder zipped; its icon file made of the drawn PNGs
+)
+KELMORA_WINDOWS_TEST_PACKAGES=(
+  wine wine64 fonts-wine                 # the .exe run under Wine, on the virtual display of the tests
+  googletest                             # googletest's sources, built for Windows for the core's tests
+)
 KELMORA_TEST_PACKAGES=(
   libgtest-dev                           # unit tests
   clang libclang-rt-14-dev               # libFuzzer and the sanitizers' runtime

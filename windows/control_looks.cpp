@@ -1,0 +1,148 @@
+// The GDI drawing of the controls, each from its data alone.
+#include "windows/control_looks.h"
+
+#include <vector>
+
+#include "windows/wide_text.h"
+
+namespace {
+
+const COLORREF kBorder = RGB(0x1C, 0x3F, 0x6E);  // dark slate blue
+const COLORREF kBorderDisabled = RGB(0xC9, 0xC7, 0xBA);
+const COLORREF kFace = RGB(0xF4, 0xF3, 0xEE);  // pale warm white
+const COLORREF kGradientTop = RGB(0xFF, 0xFF, 0xFF);
+const COLORREF kGradientBottom = RGB(0xE3, 0xE0, 0xD5);
+const COLORREF kHoverFrame = RGB(0xF8, 0xB3, 0x30);  // warm orange
+const COLORREF kShadow = RGB(128, 128, 128);
+const COLORREF kHighlight = RGB(255, 255, 255);
+
+void line(HDC dc, int x1, int y1, int x2, int y2) {
+  MoveToEx(dc, x1, y1, nullptr);
+  LineTo(dc, x2, y2);
+}
+
+int blend(int from, int to, int step, int steps) { return from + (to - from) * step / std::max(steps, 1); }
+
+}  // namespace
+
+COLORREF colourRef(TColor c) { return c == clWindowText ? GetSysColor(COLOR_WINDOWTEXT) : (c & 0x00FFFFFF); }
+
+std::string windowsFontName(const std::string& name) {
+  return name == "MS Sans Serif" ? "Microsoft Sans Serif" : name;
+}
+
+std::wstring fontLook(const TFont& font) {
+  return widen(font.Name) + L"," + std::to_wstring(font.Height) + (font.Bold ? L",b" : L",") +
+         (font.Underline ? L"u," : L",") + std::to_wstring(font.Color);
+}
+
+std::wstring placeLook(const TControl& c) {
+  return L"@" + std::to_wstring(c.Left) + L"," + std::to_wstring(c.Top) + L"," + std::to_wstring(c.Width) + L"," +
+         std::to_wstring(c.Height) + (c.Visible ? L"v" : L"h");
+}
+
+void fillRect(HDC dc, const RECT& r, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &r, brush);
+  DeleteObject(brush);
+}
+
+void drawText(HDC dc, RECT r, HFONT font, COLORREF colour, const std::wstring& text, UINT format) {
+  const HGDIOBJ old = SelectObject(dc, font);
+  SetTextColor(dc, colour);
+  SetBkMode(dc, TRANSPARENT);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+  SelectObject(dc, old);
+}
+
+void drawEdge(HDC dc, const RECT& r, bool lowered, int width) {
+  HPEN dark = CreatePen(PS_SOLID, width, kShadow), light = CreatePen(PS_SOLID, width, kHighlight);
+  const int right = r.right - width, bottom = r.bottom - width;
+  const HGDIOBJ old = SelectObject(dc, lowered ? dark : light);
+  line(dc, r.left, r.top, right, r.top);
+  line(dc, r.left, r.top, r.left, bottom);
+  SelectObject(dc, lowered ? light : dark);
+  line(dc, r.left, bottom, right + width, bottom);
+  line(dc, right, r.top, right, bottom + width);
+  SelectObject(dc, old);
+  DeleteObject(dark);
+  DeleteObject(light);
+}
+
+void drawGauge(HDC dc, const RECT& r, const TGauge& gauge, int width) {
+  fillRect(dc, r, RGB(0, 0, 0));
+  const RECT well{r.left + width, r.top + width, r.right - width, r.bottom - width};
+  fillRect(dc, well, RGB(255, 255, 255));
+  const int filled = (well.bottom - well.top) * gauge.PercentDone() / 100;
+  fillRect(dc, RECT{well.left, well.bottom - filled, well.right, well.bottom}, colourRef(gauge.ForeColor));
+}
+
+void drawPicture(HDC dc, const RECT& r, const Bitmap& picture) {
+  const std::span<const std::uint8_t> rows = picture.rows();
+  if (picture.Width <= 0 || picture.Height <= 0 ||
+      rows.size() < static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height) * 3) {
+    return;
+  }
+  // Bottom-up BGR rows padded to four bytes, as a device-independent bitmap wants them.
+  const std::size_t stride = (static_cast<std::size_t>(picture.Width) * 3 + 3) & ~std::size_t{3};
+  std::vector<std::uint8_t> bgr(stride * picture.Height);
+  for (int y = 0; y < picture.Height; ++y) {
+    std::uint8_t* out = &bgr[stride * (picture.Height - 1 - y)];
+    for (int x = 0; x < picture.Width; ++x, out += 3) {
+      const std::uint8_t* in = picture.pixel(x, y);
+      out[0] = in[2];
+      out[1] = in[1];
+      out[2] = in[0];
+    }
+  }
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = picture.Width;
+  info.bmiHeader.biHeight = picture.Height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetStretchBltMode(dc, HALFTONE);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
+  StretchDIBits(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, 0, 0, picture.Width, picture.Height,
+                bgr.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, bool focused, int width) {
+  const int round = 6 * width;
+  HPEN border = CreatePen(PS_SOLID, width, enabled ? kBorder : kBorderDisabled);
+  HBRUSH face = CreateSolidBrush(kFace);
+  HGDIOBJ oldPen = SelectObject(dc, border), oldBrush = SelectObject(dc, face);
+  RoundRect(dc, r.left, r.top, r.right, r.bottom, round, round);
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  DeleteObject(border);
+  DeleteObject(face);
+
+  // The gradient, a row at a time: light above and darker below, the reverse while pressed.
+  const int inset = 2 * width, top = r.top + inset, bottom = r.bottom - inset, steps = bottom - top - 1;
+  const COLORREF from = down ? kGradientBottom : kGradientTop, to = down ? kGradientTop : kGradientBottom;
+  for (int y = top; y < bottom; ++y) {
+    const int step = y - top;
+    fillRect(dc, RECT{r.left + inset, y, r.right - inset, y + 1},
+             RGB(blend(GetRValue(from), GetRValue(to), step, steps), blend(GetGValue(from), GetGValue(to), step, steps),
+                 blend(GetBValue(from), GetBValue(to), step, steps)));
+  }
+
+  const HGDIOBJ hollow = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  if (hovered) {
+    HPEN frame = CreatePen(PS_INSIDEFRAME, 2 * width, kHoverFrame);
+    oldPen = SelectObject(dc, frame);
+    RoundRect(dc, r.left + inset, r.top + inset, r.right - inset, r.bottom - inset, 4 * width, 4 * width);
+    SelectObject(dc, oldPen);
+    DeleteObject(frame);
+  }
+  if (focused) {
+    HPEN dots = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+    oldPen = SelectObject(dc, dots);
+    Rectangle(dc, r.left + 4 * width, r.top + 4 * width, r.right - 4 * width, r.bottom - 4 * width);
+    SelectObject(dc, oldPen);
+    DeleteObject(dots);
+  }
+  SelectObject(dc, hollow);
+}

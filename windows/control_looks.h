@@ -1,0 +1,35 @@
+// How the window's controls look in GDI: TColor to COLORREF, the form's fonts to installed ones,
+// and the drawing of pictures, gauges, edges and the tiles' face.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "core/bitmap.h"
+#include "core/controls.h"
+
+inline constexpr COLORREF kCaptionDisabled = RGB(0xA0, 0xA0, 0xA0);
+
+// 0x00BBGGRR is a COLORREF already; the one system colour the window uses is the system's.
+COLORREF colourRef(TColor c);
+// The face Windows draws a form's font name with: MS Sans Serif, a bitmap font without Cyrillic
+// letters on most machines, becomes its TrueType successor.
+std::string windowsFontName(const std::string& name);
+
+// A control's font and place as one comparable text, for telling when to repaint.
+std::wstring fontLook(const TFont& font);
+std::wstring placeLook(const TControl& control);
+
+void fillRect(HDC dc, const RECT& r, COLORREF colour);
+// One line of text in the rectangle, no prefix characters, drawn over what is there.
+void drawText(HDC dc, RECT r, HFONT font, COLORREF colour, const std::wstring& text, UINT format);
+// The one-pixel 3D edge of panels and bevels: lowered is dark at the top left, raised the reverse.
+void drawEdge(HDC dc, const RECT& r, bool lowered, int line);
+// The score bar: a white well in a black frame, filled upwards, no text.
+void drawGauge(HDC dc, const RECT& r, const TGauge& gauge, int line);
+// The picture stretched to the rectangle (already at its size, mostly: pictures are decoded so).
+void drawPicture(HDC dc, const RECT& r, const Bitmap& picture);
+// The tiles' button: a pale rounded face with a soft gradient, an orange frame under the pointer,
+// a dotted frame while it has the keyboard focus.
+void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, bool focused, int line);

@@ -1,0 +1,119 @@
+// WIC decodes the frame a band of rows at a time into 32-bit BGRA; the bands stream through the
+// core's resampler, so only one band and the rows in progress are held beside the decoder.
+#include "windows/wic_pictures.h"
+
+#include <windows.h>
+#include <wincodec.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdint>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/jpeg_header.h"
+#include "core/resampler.h"
+#include "windows/read_only_file.h"
+#include "windows/system_error_text.h"
+#include "windows/wide_text.h"
+
+namespace {
+
+// A file up to this size is read whole for the header check and decoded from memory; a larger
+// one has its first MiB checked (no JPEG's markers come near that) and is decoded from disk.
+constexpr std::uint64_t kWholeFile = 64u << 20;
+constexpr std::uint64_t kHeaderPart = 1u << 20;
+// What the decoder may hold of one picture, as the desktop's decoder is held: a frame that would
+// take more is refused (JPEG error #49) instead of taking gigabytes.
+constexpr std::uint64_t kMaxDecodedBytes = 256u << 20;
+constexpr UINT kBandRows = 32;
+constexpr UINT kBgra = 4;
+
+template <class T>
+struct Com {
+  T* p = nullptr;
+  ~Com() {
+    if (p != nullptr) p->Release();
+  }
+  T* operator->() const { return p; }
+  T** out() { return &p; }
+};
+
+[[noreturn]] void fileError(const char* what, const std::string& path, DWORD error) {
+  throw EPlatformError(std::string(what) + " file \"" + path + "\". " + systemErrorText(error));
+}
+
+[[noreturn]] void refuse(int code) { throw EJPEG("JPEG error #" + std::to_string(code)); }
+
+// A failing WIC call on a picture whose header passed: data the decoder cannot use.
+void check(HRESULT result) {
+  if (FAILED(result)) {
+    if (result == E_OUTOFMEMORY) refuse(kJpegNoBackingStore);
+    throw EJPEG("Cannot decode the picture (WIC error 0x" + [&] {
+      char hex[9];
+      std::snprintf(hex, sizeof hex, "%08lX", static_cast<unsigned long>(result));
+      return std::string(hex);
+    }() + ")");
+  }
+}
+
+}  // namespace
+
+BitmapPtr WicPictureLoader::loadFile(const std::string& path, int width, int height) {
+  std::vector<unsigned char> bytes;
+  bool whole = false;
+  {
+    const ReadOnlyFile file(path);
+    if (!file.opened()) fileError("Cannot open", path, GetLastError());
+    const std::int64_t size = file.size();
+    if (size < 0) fileError("Cannot read", path, GetLastError());
+    whole = static_cast<std::uint64_t>(size) <= kWholeFile;
+    if (!file.readStart(whole ? static_cast<std::uint64_t>(size) : kHeaderPart, bytes))
+      fileError("Cannot read", path, GetLastError());
+  }
+  checkJpegHeader(bytes);
+
+  Com<IWICImagingFactory> factory;
+  check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(factory.out())));
+  Com<IWICBitmapDecoder> decoder;
+  Com<IWICStream> stream;
+  if (whole) {
+    check(factory->CreateStream(stream.out()));
+    check(stream->InitializeFromMemory(bytes.data(), static_cast<DWORD>(bytes.size())));
+    check(factory->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand, decoder.out()));
+  } else {
+    check(factory->CreateDecoderFromFilename(widen(path).c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
+                                             decoder.out()));
+  }
+  Com<IWICBitmapFrameDecode> frame;
+  check(decoder->GetFrame(0, frame.out()));
+  UINT sourceWidth = 0, sourceHeight = 0;
+  check(frame->GetSize(&sourceWidth, &sourceHeight));
+  if (sourceWidth == 0 || sourceHeight == 0) refuse(kJpegEmptyImage);
+  if (std::uint64_t{sourceWidth} * sourceHeight * kBgra > kMaxDecodedBytes) refuse(kJpegNoBackingStore);
+
+  Com<IWICFormatConverter> converter;
+  check(factory->CreateFormatConverter(converter.out()));
+  check(converter->Initialize(frame.p, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
+                              WICBitmapPaletteTypeCustom));
+
+  Resampler resampler(static_cast<int>(sourceWidth), static_cast<int>(sourceHeight), width, height);
+  const UINT stride = sourceWidth * kBgra;
+  std::vector<BYTE> band(static_cast<std::size_t>(stride) * kBandRows);
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(sourceWidth) * 3);
+  for (UINT top = 0; top < sourceHeight; top += kBandRows) {
+    const UINT rows = std::min(kBandRows, sourceHeight - top);
+    const WICRect rect{0, static_cast<INT>(top), static_cast<INT>(sourceWidth), static_cast<INT>(rows)};
+    check(converter->CopyPixels(&rect, stride, stride * rows, band.data()));
+    for (UINT r = 0; r < rows; ++r) {
+      const BYTE* bgra = &band[static_cast<std::size_t>(r) * stride];
+      for (UINT x = 0; x < sourceWidth; ++x, bgra += kBgra) {
+        rgb[x * 3] = bgra[2];
+        rgb[x * 3 + 1] = bgra[1];
+        rgb[x * 3 + 2] = bgra[0];
+      }
+      resampler.addRow(rgb.data());
+    }
+  }
+  return resampler.picture();
+}
