@@ -262,7 +262,7 @@ void skipSegment(Source& in) { in.skip(in.word() - 2); }
 
 }  // namespace
 
-void checkJpegHeader(std::span<const unsigned char> data) {
+JpegFrameSize checkJpegHeader(std::span<const unsigned char> data) {
   if (data.empty()) refuse(kJpegInputEmpty);
   Source in(data);
   if (in.byte() != 0xFF || in.byte() != SOI) refuse(kJpegNoSoi);
@@ -276,7 +276,7 @@ void checkJpegHeader(std::span<const unsigned char> data) {
       case SOF9: readFrame(in, frame, false); break;
       case SOF2:
       case SOF10: readFrame(in, frame, true); break;
-      case SOS: readScanHeader(in, frame, quantDefined); return;
+      case SOS: readScanHeader(in, frame, quantDefined); return {frame.width, frame.height};
       case EOI: refuse(frame.seen ? kJpegSofNoSos : kJpegNoImage);
       case SOI: refuse(kJpegSoiDuplicate);
       case DHT: readHuffmanTables(in); break;

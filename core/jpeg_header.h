@@ -35,7 +35,13 @@ enum JpegHeaderError {
   kJpegUnknownMarker = 68,
 };
 
+// The size the frame header gives the picture.
+struct JpegFrameSize {
+  int width = 0;
+  int height = 0;
+};
+
 // Throws EJPEG "JPEG error #<n>" when the header up to the first scan is one the decoder refuses;
-// returns when the picture can be handed to a decoder. Data cut short reads as the end of the image,
-// as the decoder reads it.
-void checkJpegHeader(std::span<const unsigned char> data);
+// returns the frame's size when the picture can be handed to a decoder. Data cut short reads as the
+// end of the image, as the decoder reads it.
+JpegFrameSize checkJpegHeader(std::span<const unsigned char> data);

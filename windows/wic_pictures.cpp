@@ -2,12 +2,12 @@
 // core's resampler, so only one band and the rows in progress are held beside the decoder.
 #include "windows/wic_pictures.h"
 
-#include <windows.h>
 #include <wincodec.h>
+#include <windows.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "core/errors.h"
@@ -71,26 +71,33 @@ BitmapPtr WicPictureLoader::loadFile(const std::string& path, int width, int hei
     if (!file.readStart(whole ? static_cast<std::uint64_t>(size) : kHeaderPart, bytes))
       fileError("Cannot read", path, GetLastError());
   }
-  checkJpegHeader(bytes);
+  // Refused before the decoder sees it: a decoder may take memory for the size a header claims.
+  const JpegFrameSize claimed = checkJpegHeader(bytes);
+  if (std::uint64_t(claimed.width) * std::uint64_t(claimed.height) * kBgra > kMaxDecodedBytes)
+    refuse(kJpegNoBackingStore);
 
   Com<IWICImagingFactory> factory;
-  check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(factory.out())));
+  check(
+      CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(factory.out())));
   Com<IWICBitmapDecoder> decoder;
   Com<IWICStream> stream;
   if (whole) {
+    // A picture cut short ends as the desktop's decoder ends it, at a made-up end marker: what is
+    // missing comes out gray instead of failing the whole picture.
+    const unsigned char endOfImage[] = {0xFF, 0xD9};
+    bytes.insert(bytes.end(), std::begin(endOfImage), std::end(endOfImage));
     check(factory->CreateStream(stream.out()));
     check(stream->InitializeFromMemory(bytes.data(), static_cast<DWORD>(bytes.size())));
     check(factory->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand, decoder.out()));
   } else {
-    check(factory->CreateDecoderFromFilename(widen(path).c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
-                                             decoder.out()));
+    check(factory->CreateDecoderFromFilename(widen(path).c_str(), nullptr, GENERIC_READ,
+                                             WICDecodeMetadataCacheOnDemand, decoder.out()));
   }
   Com<IWICBitmapFrameDecode> frame;
   check(decoder->GetFrame(0, frame.out()));
   UINT sourceWidth = 0, sourceHeight = 0;
   check(frame->GetSize(&sourceWidth, &sourceHeight));
   if (sourceWidth == 0 || sourceHeight == 0) refuse(kJpegEmptyImage);
-  if (std::uint64_t{sourceWidth} * sourceHeight * kBgra > kMaxDecodedBytes) refuse(kJpegNoBackingStore);
 
   Com<IWICFormatConverter> converter;
   check(factory->CreateFormatConverter(converter.out()));
