@@ -37,8 +37,8 @@ std::wstring fontLook(const TFont& font) {
 }
 
 std::wstring placeLook(const TControl& c) {
-  return L"@" + std::to_wstring(c.Left) + L"," + std::to_wstring(c.Top) + L"," + std::to_wstring(c.Width) + L"," +
-         std::to_wstring(c.Height) + (c.Visible ? L"v" : L"h");
+  return L"@" + std::to_wstring(c.Left) + L"," + std::to_wstring(c.Top) + L"," + std::to_wstring(c.Width) +
+         L"," + std::to_wstring(c.Height) + (c.Visible ? L"v" : L"h");
 }
 
 void fillRect(HDC dc, const RECT& r, COLORREF colour) {
@@ -51,7 +51,8 @@ void drawText(HDC dc, RECT r, HFONT font, COLORREF colour, const std::wstring& t
   const HGDIOBJ old = SelectObject(dc, font);
   SetTextColor(dc, colour);
   SetBkMode(dc, TRANSPARENT);
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+            format | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
   SelectObject(dc, old);
 }
 
@@ -125,7 +126,8 @@ void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, 
   for (int y = top; y < bottom; ++y) {
     const int step = y - top;
     fillRect(dc, RECT{r.left + inset, y, r.right - inset, y + 1},
-             RGB(blend(GetRValue(from), GetRValue(to), step, steps), blend(GetGValue(from), GetGValue(to), step, steps),
+             RGB(blend(GetRValue(from), GetRValue(to), step, steps),
+                 blend(GetGValue(from), GetGValue(to), step, steps),
                  blend(GetBValue(from), GetBValue(to), step, steps)));
   }
 

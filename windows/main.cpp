@@ -1,7 +1,7 @@
 // Kelmora's entry point on Windows: the real services, the window's data, its Win32 view, and the
 // message loop.
-#include <windows.h>
 #include <objbase.h>
+#include <windows.h>
 
 #include "art/builtin_art.h"
 #include "board/form.h"

@@ -49,9 +49,9 @@ MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher) : form_(form), disp
   windowClass.lpfnWndProc = windowProc;
   windowClass.hInstance = instance;
   windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                      GetSystemMetrics(SM_CXSMICON),
-                                                      GetSystemMetrics(SM_CYSMICON), 0));
+  windowClass.hIconSm =
+      static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                    GetSystemMetrics(SM_CYSMICON), 0));
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kClassName;
   RegisterClassExW(&windowClass);
@@ -135,7 +135,8 @@ void MainWindow::addChild(Kind kind, TControl& control) {
 
 MainWindow::Child* MainWindow::childOf(HWND hwnd) {
   const auto index = GetWindowLongPtrW(hwnd, GWLP_USERDATA);
-  if (GetParent(hwnd) != hwnd_ || index < 1 || index > static_cast<LONG_PTR>(children_.size())) return nullptr;
+  if (GetParent(hwnd) != hwnd_ || index < 1 || index > static_cast<LONG_PTR>(children_.size()))
+    return nullptr;
   return &children_[index - 1];
 }
 
@@ -158,8 +159,8 @@ HFONT MainWindow::fontFor(const TFont& font) {
   const FontKey key{font.Name, font.Height, font.Bold, font.Underline};
   HFONT& made = fonts_[key];
   if (made == nullptr) {
-    made = CreateFontW(-px(font.Height), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, font.Underline, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+    made = CreateFontW(-px(font.Height), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, font.Underline,
+                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
                        DEFAULT_PITCH | FF_SWISS, widen(windowsFontName(font.Name)).c_str());
   }
   return made;
@@ -265,8 +266,8 @@ void MainWindow::syncChild(Child& child) {
   GetWindowRect(child.hwnd, &now);
   MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&now), 2);
   if (!EqualRect(&now, &place)) {
-    SetWindowPos(child.hwnd, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(child.hwnd, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
   const bool shown = (GetWindowLongPtrW(child.hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
@@ -320,9 +321,11 @@ void MainWindow::moveFocusInTabOrder(bool backwards) {
 }
 
 bool MainWindow::takeKey(const MSG& message) {
-  if (message.message != WM_KEYDOWN || (message.hwnd != hwnd_ && GetParent(message.hwnd) != hwnd_)) return false;
+  if (message.message != WM_KEYDOWN || (message.hwnd != hwnd_ && GetParent(message.hwnd) != hwnd_))
+    return false;
   const WPARAM key = message.wParam;
-  const bool held = (GetKeyState(VK_CONTROL) | GetKeyState(VK_MENU) | GetKeyState(VK_LWIN) | GetKeyState(VK_RWIN)) < 0;
+  const bool held =
+      (GetKeyState(VK_CONTROL) | GetKeyState(VK_MENU) | GetKeyState(VK_LWIN) | GetKeyState(VK_RWIN)) < 0;
   if (key == VK_TAB && !held) {
     moveFocusInTabOrder(GetKeyState(VK_SHIFT) < 0);
     return true;
@@ -342,8 +345,8 @@ std::wstring MainWindow::layerLook() const {
   const TForm1& f = form_;
   std::wstring look = std::to_wstring(dpi_) + L"|" + std::to_wstring(f.Color);
   for (const TImage* image : {&f.Image2, &f.Image1}) {
-    look += L"|" + std::to_wstring(reinterpret_cast<std::uintptr_t>(image->Picture.get())) +
-            placeLook(*image);
+    look +=
+        L"|" + std::to_wstring(reinterpret_cast<std::uintptr_t>(image->Picture.get())) + placeLook(*image);
   }
   for (const TGauge* gauge : {&f.Gauge1, &f.Gauge2}) {
     look += L"|" + std::to_wstring(gauge->PercentDone()) + L"," + std::to_wstring(gauge->ForeColor) +
@@ -360,7 +363,8 @@ void MainWindow::paintLayer() {
     ReleaseDC(hwnd_, screen);
   }
   BITMAP size{};
-  if (layer_ == nullptr || (GetObjectW(layer_, sizeof size, &size), size.bmWidth != width || size.bmHeight != height)) {
+  if (layer_ == nullptr ||
+      (GetObjectW(layer_, sizeof size, &size), size.bmWidth != width || size.bmHeight != height)) {
     HDC screen = GetDC(hwnd_);
     HBITMAP made = CreateCompatibleBitmap(screen, width, height);
     ReleaseDC(hwnd_, screen);
@@ -378,7 +382,8 @@ void MainWindow::paintLayer() {
     }
   }
   for (const TGauge* gauge : {&f.Gauge1, &f.Gauge2}) {
-    if (gauge->Visible) drawGauge(dc, scaled(gauge->Left, gauge->Top, gauge->Width, gauge->Height), *gauge, px(1));
+    if (gauge->Visible)
+      drawGauge(dc, scaled(gauge->Left, gauge->Top, gauge->Width, gauge->Height), *gauge, px(1));
   }
   if (f.Bevel1.Visible) {
     drawEdge(dc, scaled(f.Bevel1.Left, f.Bevel1.Top, f.Bevel1.Width, f.Bevel1.Height), true, px(1));
@@ -415,7 +420,8 @@ void MainWindow::paintChild(const DRAWITEMSTRUCT& item) {
     case Kind::Panel: {
       const auto& panel = static_cast<const TPanel&>(*child->control);
       fillRect(dc, r, colourRef(panel.Color));
-      if (panel.BevelOuter != TBevelCut::bvNone) drawEdge(dc, r, panel.BevelOuter == TBevelCut::bvLowered, px(1));
+      if (panel.BevelOuter != TBevelCut::bvNone)
+        drawEdge(dc, r, panel.BevelOuter == TBevelCut::bvLowered, px(1));
       drawText(dc, r, fontFor(panel.Font), colourRef(panel.Font.Color), widen(panel.Caption),
                DT_CENTER | DT_VCENTER);
       break;
@@ -490,17 +496,15 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
-    case WM_DRAWITEM:
-      paintChild(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-      return TRUE;
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_DRAWITEM: paintChild(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(hwnd_, &paint);
       if (layerDc_ != nullptr) {
         BitBlt(dc, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
-               paint.rcPaint.bottom - paint.rcPaint.top, layerDc_, paint.rcPaint.left, paint.rcPaint.top, SRCCOPY);
+               paint.rcPaint.bottom - paint.rcPaint.top, layerDc_, paint.rcPaint.left, paint.rcPaint.top,
+               SRCCOPY);
       }
       EndPaint(hwnd_, &paint);
       return 0;
@@ -510,16 +514,15 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const int x = MulDiv(static_cast<short>(LOWORD(lParam)), 96, dpi_);
       const int y = MulDiv(static_cast<short>(HIWORD(lParam)), 96, dpi_);
       TForm1& f = form_;
-      for (TControl* c : std::initializer_list<TControl*>{&f.Bevel1, &f.Gauge2, &f.Gauge1, &f.Image1, &f.Image2}) {
+      for (TControl* c :
+           std::initializer_list<TControl*>{&f.Bevel1, &f.Gauge2, &f.Gauge1, &f.Image1, &f.Image2}) {
         if (!contains(*c, x, y)) continue;
         fire(c->OnMouseMove, *c);
         break;
       }
       return 0;
     }
-    case WM_SETFOCUS:
-      followFocus(nullptr);
-      return 0;
+    case WM_SETFOCUS: followFocus(nullptr); return 0;
     case WM_ACTIVATE:
       // The focus goes back to the child that had it when the window was left.
       if (LOWORD(wParam) == WA_INACTIVE) {
@@ -541,14 +544,9 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       sync();
       return 0;
     }
-    case WM_CLOSE:
-      DestroyWindow(hwnd_);
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return DefWindowProcW(hwnd_, message, wParam, lParam);
+    case WM_CLOSE: DestroyWindow(hwnd_); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProcW(hwnd_, message, wParam, lParam);
   }
 }
 
@@ -564,10 +562,8 @@ LRESULT MainWindow::handleChild(Child& child, UINT message, WPARAM wParam, LPARA
   const WNDPROC original = tile ? buttonProc : staticProc;
   TControl& c = *child.control;
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_NCHITTEST:
-      return HTCLIENT;
+    case WM_ERASEBKGND: return 1;
+    case WM_NCHITTEST: return HTCLIENT;
     case WM_SETCURSOR:
       if (LOWORD(lParam) == HTCLIENT && c.Cursor == TCursor::crHandPoint) {
         SetCursor(LoadCursorW(nullptr, IDC_HAND));
@@ -588,9 +584,7 @@ LRESULT MainWindow::handleChild(Child& child, UINT message, WPARAM wParam, LPARA
       InvalidateRect(child.hwnd, nullptr, FALSE);
       break;
     // Each click of a double click is a click of its own.
-    case WM_LBUTTONDBLCLK:
-      message = WM_LBUTTONDOWN;
-      [[fallthrough]];
+    case WM_LBUTTONDBLCLK: message = WM_LBUTTONDOWN; [[fallthrough]];
     case WM_LBUTTONDOWN:
       if (tile) break;
       child.clicked = true;
@@ -606,9 +600,7 @@ LRESULT MainWindow::handleChild(Child& child, UINT message, WPARAM wParam, LPARA
       if (PtInRect(&r, at)) fire(c.OnClick, c);
       return 0;
     }
-    case WM_SETFOCUS:
-      followFocus(&child);
-      break;
+    case WM_SETFOCUS: followFocus(&child); break;
     case WM_KILLFOCUS: {
       child.keyDown = false;
       HWND next = reinterpret_cast<HWND>(wParam);
@@ -648,8 +640,7 @@ LRESULT MainWindow::handleChild(Child& child, UINT message, WPARAM wParam, LPARA
         if (tile) CallWindowProcW(original, child.hwnd, BM_SETSTATE, FALSE, 0);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return CallWindowProcW(original, child.hwnd, message, wParam, lParam);
 }

@@ -1,8 +1,8 @@
 // ShellExecuteW hands the address to whatever browser the machine opens web addresses with.
 #include "windows/shell_links.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include "windows/wide_text.h"
 

@@ -1,8 +1,8 @@
 // PlaySoundW from memory: asynchronous, one sound at a time, and silent where no device is.
 #include "windows/winmm_sound.h"
 
-#include <windows.h>
 #include <mmsystem.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <cstring>
@@ -19,7 +19,9 @@ constexpr std::uint64_t kMaxFileMiB = 64;
 
 constexpr std::uint16_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
 
-std::uint32_t read32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t{p[3]} << 24; }
+std::uint32_t read32(const unsigned char* p) {
+  return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t{p[3]} << 24;
+}
 std::uint16_t read16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 void write32(unsigned char* p, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
@@ -32,7 +34,8 @@ void write32(unsigned char* p, std::uint32_t v) {
 }  // namespace
 
 void prepareWave(std::vector<unsigned char>& bytes, const std::string& name) {
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(&bytes[8], "WAVE", 4) != 0)
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+      std::memcmp(&bytes[8], "WAVE", 4) != 0)
     refuse(name, "It is not a wave sound.");
   // A RIFF size beyond the file is read as the file's end, as a data size beyond it is.
   write32(&bytes[4], static_cast<std::uint32_t>(bytes.size() - 8));
@@ -73,9 +76,11 @@ void WinmmSoundDevice::stop() {
 void WinmmSoundDevice::open(const std::string& path) {
   stop();
   const ReadOnlyFile file(path);
-  if (!file.opened()) throw EMCIDeviceError("Cannot open file \"" + path + "\". " + systemErrorText(GetLastError()));
+  if (!file.opened())
+    throw EMCIDeviceError("Cannot open file \"" + path + "\". " + systemErrorText(GetLastError()));
   const std::int64_t size = file.size();
-  if (size < 0) throw EMCIDeviceError("Cannot read file \"" + path + "\". " + systemErrorText(GetLastError()));
+  if (size < 0)
+    throw EMCIDeviceError("Cannot read file \"" + path + "\". " + systemErrorText(GetLastError()));
   if (static_cast<std::uint64_t>(size) > kMaxFileMiB << 20)
     refuse(path, "It is larger than " + std::to_string(kMaxFileMiB) + " MiB.");
   std::vector<unsigned char> bytes;

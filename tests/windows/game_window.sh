@@ -1,0 +1,84 @@
+# The game's window under Wine, for the Windows tests: started in a folder, read through
+# kelmora-probe as Windows itself sees it, clicked with xdotool where a child would click, closed
+# as a window manager closes it. Sourced by the tests; tests/windows/run sets KELMORA_EXE,
+# KELMORA_PROBE, KELMORA_SEND_CLOSE, the display and the Wine prefix.
+
+game_pid=
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+await() {
+  local until=$((SECONDS + $1))
+  shift
+  while ((SECONDS < until)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+probe() { wine "$KELMORA_PROBE" 2>/dev/null | tr -d '\r'; }
+
+# Starts the game in folder $1, its output in $1/../game.log.
+start_game() {
+  (cd "$1" && exec wine "$KELMORA_EXE") >"$1/../game.log" 2>&1 &
+  game_pid=$!
+}
+
+# The game's window on show, with its problem on the panel.
+window_up() { probe | awk -F'\t' '$1 == "child" && $4 == 49 && $5 == 25 && $8 ~ /=/ { found = 1 } END { exit !found }'; }
+
+await_window() { await 30 window_up || fail "the game's window never showed a problem; it said: $(cat "$work/game.log" 2>/dev/null)"; }
+
+# The text of the child window at the place $1 $2 of the client area (a tile, a text, a panel).
+text_at() { probe | awk -F'\t' -v x="$1" -v y="$2" '$1 == "child" && $4 == x && $5 == y { print $8; exit }'; }
+
+# True if the child window at that place is on show.
+shown_at() { probe | awk -F'\t' -v x="$1" -v y="$2" '$1 == "child" && $4 == x && $5 == y && $3 == 1 { f = 1 } END { exit !f }'; }
+
+# The client area's top left on the screen.
+client_origin() { probe | awk -F'\t' '$1 == "window" && $2 == "KelmoraWindow" { print $4, $5; exit }'; }
+
+# Clicks the point x y of the client area.
+click_at() {
+  local origin
+  read -r -a origin <<<"$(client_origin)"
+  xdotool mousemove $((origin[0] + $1)) $((origin[1] + $2)) click 1
+}
+
+# The message box on show: its title and its text, tab-separated, or nothing.
+message_box() {
+  probe | awk -F'\t' '$1 == "window" { box = ($2 == "#32770"); if (box) title = $3 }
+                      box && $1 == "child" && $2 == "Static" && $8 != "" { print title "\t" $8; exit }'
+}
+
+# The X window of the game's main window (the tallest of those Wine made for it).
+x_window() {
+  local id best= height tallest=0
+  for id in $(xdotool search --name '^Kelmora'); do
+    height=$(xwininfo -id "$id" | awk '/^ *Height:/ { print $2 }')
+    ((height > tallest)) && tallest=$height best=$id
+  done
+  echo "$best"
+}
+
+# Asks the window to close as a window manager's close button does; the game's exit status is
+# left in game_status.
+close_game() {
+  "$KELMORA_SEND_CLOSE" "$(x_window)" || fail "could not ask the window to close"
+  await 15 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not end after its window was closed"
+  game_status=0
+  wait "$game_pid" || game_status=$?
+  game_pid=
+}
+
+# The colour of one pixel of the client area, as rrggbb.
+pixel_at() {
+  local origin
+  read -r -a origin <<<"$(client_origin)"
+  import -window root -crop "1x1+$((origin[0] + $1))+$((origin[1] + $2))" -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
+}
