@@ -1,7 +1,8 @@
 // Kelmora's entry point on Windows: the real services, the window's data, its Win32 view, and the
 // message loop.
-#include <objbase.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <objbase.h>
 
 #include "art/builtin_art.h"
 #include "board/form.h"
@@ -12,6 +13,7 @@
 #include "windows/shell_links.h"
 #include "windows/wic_pictures.h"
 #include "windows/win_clock.h"
+#include "windows/windows_files.h"
 #include "windows/winmm_sound.h"
 
 // The application's title, as the error box shows it; the window's own caption comes from the form.
@@ -22,6 +24,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   int status = 0;
   {
+    WindowsFiles files;
     SystemRandom random;
     WicPictureLoader pictures;
     WinmmSoundDevice sound;
@@ -30,7 +33,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     Dispatcher dispatcher(errorBox);
     dispatcher.Title = kApplicationTitle;
 
-    TForm1 form(FormServices{random, pictures, sound, urls});
+    TForm1 form(FormServices{files, random, pictures, sound, urls});
     form.Image1.Picture = firstPicture();
     form.Image2.Picture = backgroundPicture();
 

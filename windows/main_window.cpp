@@ -42,7 +42,8 @@ std::wstring trimmed(const std::string& line) {
 
 }  // namespace
 
-MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher) : form_(form), dispatcher_(dispatcher) {
+MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
+    : form_(form), dispatcher_(dispatcher), tabOrder_(tabOrder(form)), focus_(form) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -57,7 +58,7 @@ MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher) : form_(form), disp
   RegisterClassExW(&windowClass);
 
   menu_ = CreateMenu();
-  const std::array<TMenuItem*, 3> items = {&form.UA1, &form.RU1, &form.EN1};
+  const std::array<TMenuItem*, 3> items = menuBarItems(form);
   for (std::size_t i = 0; i < items.size(); ++i) {
     AppendMenuW(menu_, MF_STRING, kFirstMenuId + i, widen(items[i]->Caption).c_str());
   }
@@ -94,26 +95,24 @@ MainWindow::~MainWindow() {
   if (layer_ != nullptr) DeleteObject(layer_);
 }
 
-// Drawn-only controls lie beneath windowed ones; within each kind the creation order stacks them.
+// Every text, tile, panel and the message is a window; the pictures, gauges and frame are painted
+// beneath them all, which is where drawn-only controls lie. Within each, the creation order stacks.
 void MainWindow::createChildren() {
-  TForm1& f = form_;
-  for (TLabel* l : {&f.Label1, &f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.Label6, &f.Label7, &f.Label8})
-    addChild(Kind::Label, *l);
-  for (int i = kFirstAnswerTile; i <= kLastAnswerTile; ++i) addChild(Kind::Tile, f.xpButton[i]);
-  for (int i = 1; i <= 9; ++i) addChild(Kind::Panel, f.Panel[i]);
-  for (int i = kFirstBorderTile; i <= kLastBorderTile; ++i) addChild(Kind::Tile, f.xpButton[i]);
-  addChild(Kind::Memo, f.Memo1);
-  addChild(Kind::Tile, f.xpButton[kGoButton]);
-  addChild(Kind::Panel, f.Panel[10]);
+  for (const PlacedControl& placed : controlsInCreationOrder(form_)) {
+    switch (placed.kind) {
+      case ControlKind::Label: addChild(Kind::Label, *placed.control); break;
+      case ControlKind::Button: addChild(Kind::Tile, *placed.control); break;
+      case ControlKind::Panel: addChild(Kind::Panel, *placed.control); break;
+      case ControlKind::Memo: addChild(Kind::Memo, *placed.control); break;
+      case ControlKind::Image:
+      case ControlKind::Gauge:
+      case ControlKind::Bevel: painted_.push_back(placed); break;
+    }
+  }
   // Each one made is put on top, so that the last made lies highest.
   for (const Child& child : children_) {
     SetWindowPos(child.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
-
-  // Keyboard focus runs through the answer tiles, the border tiles, the message, then Go.
-  for (int i = kFirstAnswerTile; i <= kLastBorderTile; ++i) tabOrder_.push_back(&f.xpButton[i]);
-  tabOrder_.push_back(&f.Memo1);
-  tabOrder_.push_back(&f.xpButton[kGoButton]);
 }
 
 void MainWindow::addChild(Kind kind, TControl& control) {
@@ -195,11 +194,16 @@ void MainWindow::sync() {
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
   }
   for (Child& child : children_) syncChild(child);
-  moveFocus();
+  // A handler that made another control active moves the focus there.
+  if (TControl* to = focus_.focusToShow()) {
+    for (const Child& child : children_) {
+      if (child.control == to) SetFocus(child.hwnd);
+    }
+  }
 }
 
 void MainWindow::syncMenu() {
-  const std::array<TMenuItem*, 3> items = {&form_.UA1, &form_.RU1, &form_.EN1};
+  const std::array<TMenuItem*, 3> items = menuBarItems(form_);
   bool changed = false;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const std::wstring text = widen(items[i]->Caption);
@@ -286,17 +290,7 @@ void MainWindow::fire(const TNotifyEvent& event, TObject& sender) { dispatch(dis
 
 // The form learns where the focus went: a tile, the message, or none of its controls.
 void MainWindow::followFocus(Child* child) {
-  focused_ = child != nullptr ? child->control : nullptr;
-  form_.ActiveControl = focused_;
-}
-
-// A handler that made another control active moves the focus there, as long as it is on show.
-void MainWindow::moveFocus() {
-  if (form_.ActiveControl == focused_) return;
-  focused_ = form_.ActiveControl;
-  for (const Child& child : children_) {
-    if (child.control == focused_ && child.control->Visible) SetFocus(child.hwnd);
-  }
+  focus_.viewFocused(child != nullptr ? child->control : nullptr);
 }
 
 void MainWindow::moveFocusInTabOrder(bool backwards) {
@@ -342,17 +336,18 @@ bool MainWindow::takeKey(const MSG& message) {
 // The layer beneath the children: the form's colour, the background, the picture, the gauges
 // and the frame, in the order the form makes them.
 std::wstring MainWindow::layerLook() const {
-  const TForm1& f = form_;
-  std::wstring look = std::to_wstring(dpi_) + L"|" + std::to_wstring(f.Color);
-  for (const TImage* image : {&f.Image2, &f.Image1}) {
-    look +=
-        L"|" + std::to_wstring(reinterpret_cast<std::uintptr_t>(image->Picture.get())) + placeLook(*image);
+  std::wstring look = std::to_wstring(dpi_) + L"|" + std::to_wstring(form_.Color);
+  for (const PlacedControl& placed : painted_) {
+    look += placeLook(*placed.control) + L"|";
+    if (placed.kind == ControlKind::Image) {
+      look += std::to_wstring(
+          reinterpret_cast<std::uintptr_t>(static_cast<const TImage*>(placed.control)->Picture.get()));
+    } else if (placed.kind == ControlKind::Gauge) {
+      const auto* gauge = static_cast<const TGauge*>(placed.control);
+      look += std::to_wstring(gauge->PercentDone()) + L"," + std::to_wstring(gauge->ForeColor);
+    }
   }
-  for (const TGauge* gauge : {&f.Gauge1, &f.Gauge2}) {
-    look += L"|" + std::to_wstring(gauge->PercentDone()) + L"," + std::to_wstring(gauge->ForeColor) +
-            placeLook(*gauge);
-  }
-  return look + placeLook(f.Bevel1);
+  return look;
 }
 
 void MainWindow::paintLayer() {
@@ -375,18 +370,19 @@ void MainWindow::paintLayer() {
   HDC dc = layerDc_;
   const RECT all{0, 0, width, height};
   fillRect(dc, all, colourRef(form_.Color));
-  const TForm1& f = form_;
-  for (const TImage* image : {&f.Image2, &f.Image1}) {
-    if (image->Visible && image->Picture) {
-      drawPicture(dc, scaled(image->Left, image->Top, image->Width, image->Height), *image->Picture);
+  for (const PlacedControl& placed : painted_) {
+    const TControl& c = *placed.control;
+    if (!c.Visible) continue;
+    const RECT place = scaled(c.Left, c.Top, c.Width, c.Height);
+    switch (placed.kind) {
+      case ControlKind::Image:
+        if (const BitmapPtr& picture = static_cast<const TImage&>(c).Picture)
+          drawPicture(dc, place, *picture);
+        break;
+      case ControlKind::Gauge: drawGauge(dc, place, static_cast<const TGauge&>(c), px(1)); break;
+      case ControlKind::Bevel: drawEdge(dc, place, true, px(1)); break;
+      default: break;
     }
-  }
-  for (const TGauge* gauge : {&f.Gauge1, &f.Gauge2}) {
-    if (gauge->Visible)
-      drawGauge(dc, scaled(gauge->Left, gauge->Top, gauge->Width, gauge->Height), *gauge, px(1));
-  }
-  if (f.Bevel1.Visible) {
-    drawEdge(dc, scaled(f.Bevel1.Left, f.Bevel1.Top, f.Bevel1.Width, f.Bevel1.Height), true, px(1));
   }
 }
 
@@ -484,8 +480,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: {
       const auto id = LOWORD(wParam);
       if (lParam == 0 && id >= kFirstMenuId && id < kFirstMenuId + 3) {
-        TMenuItem* items[] = {&form_.UA1, &form_.RU1, &form_.EN1};
-        TMenuItem& item = *items[id - kFirstMenuId];
+        TMenuItem& item = *menuBarItems(form_)[id - kFirstMenuId];
         fire(item.OnClick, item);
         return 0;
       }
@@ -513,11 +508,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // The drawn-only control under the pointer, the topmost first, takes the move.
       const int x = MulDiv(static_cast<short>(LOWORD(lParam)), 96, dpi_);
       const int y = MulDiv(static_cast<short>(HIWORD(lParam)), 96, dpi_);
-      TForm1& f = form_;
-      for (TControl* c :
-           std::initializer_list<TControl*>{&f.Bevel1, &f.Gauge2, &f.Gauge1, &f.Image1, &f.Image2}) {
-        if (!contains(*c, x, y)) continue;
-        fire(c->OnMouseMove, *c);
+      for (auto placed = painted_.rbegin(); placed != painted_.rend(); ++placed) {
+        TControl& c = *placed->control;
+        if (!contains(c, x, y)) continue;
+        fire(c.OnMouseMove, c);
         break;
       }
       return 0;

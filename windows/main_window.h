@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "board/control_order.h"
 #include "board/form.h"
 #include "core/dispatcher.h"
 
@@ -70,7 +71,6 @@ class MainWindow {
   Child* childOf(HWND hwnd);
   void fire(const TNotifyEvent& event, TObject& sender);
   void followFocus(Child* child);
-  void moveFocus();
   void moveFocusInTabOrder(bool backwards);
   void setDpi(int dpi);
 
@@ -79,8 +79,10 @@ class MainWindow {
   HWND hwnd_ = nullptr;
   HMENU menu_ = nullptr;
   int dpi_ = 96;
-  std::vector<Child> children_;  // in creation order: the drawn-only kinds first, beneath the rest
+  std::vector<Child> children_;         // the windowed ones, in creation order
+  std::vector<PlacedControl> painted_;  // the pictures, gauges and frame, in creation order
   std::vector<TControl*> tabOrder_;
+  FocusRule focus_;
   std::vector<std::wstring> menuTexts_;
   std::vector<bool> menuDefaults_;
   std::wstring title_;
@@ -89,6 +91,5 @@ class MainWindow {
   HDC layerDc_ = nullptr;
   HBITMAP layer_ = nullptr;
   std::wstring layerLook_;
-  TControl* focused_ = nullptr;  // the form's ActiveControl as the windows last showed it
   HWND restoreFocus_ = nullptr;  // the child that had the focus when the window was left
 };

@@ -1,8 +1,9 @@
 // ShellExecuteW hands the address to whatever browser the machine opens web addresses with.
 #include "windows/shell_links.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include "windows/wide_text.h"
 

@@ -2,8 +2,9 @@
 // core's resampler, so only one band and the rows in progress are held beside the decoder.
 #include "windows/wic_pictures.h"
 
-#include <wincodec.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <wincodec.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -1,21 +1,19 @@
 // PlaySoundW from memory: asynchronous, one sound at a time, and silent where no device is.
 #include "windows/winmm_sound.h"
 
-#include <mmsystem.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <mmsystem.h>
 
 #include <cstdint>
 #include <cstring>
 
 #include "core/errors.h"
+#include "media/sound_limit.h"
 #include "windows/read_only_file.h"
 #include "windows/system_error_text.h"
 
 namespace {
-
-// The whole sound is held in memory while it plays: a file larger than any melody needs (an hour
-// of CD sound is 600 MiB) is refused rather than stall the game or exhaust its memory.
-constexpr std::uint64_t kMaxFileMiB = 64;
 
 constexpr std::uint16_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
 
@@ -81,8 +79,7 @@ void WinmmSoundDevice::open(const std::string& path) {
   const std::int64_t size = file.size();
   if (size < 0)
     throw EMCIDeviceError("Cannot read file \"" + path + "\". " + systemErrorText(GetLastError()));
-  if (static_cast<std::uint64_t>(size) > kMaxFileMiB << 20)
-    refuse(path, "It is larger than " + std::to_string(kMaxFileMiB) + " MiB.");
+  if (size > kMaxSoundBytes) throw EMCIDeviceError(soundTooLargeMessage(path));
   std::vector<unsigned char> bytes;
   if (!file.readStart(static_cast<std::uint64_t>(size), bytes))
     throw EMCIDeviceError("Cannot read file \"" + path + "\". " + systemErrorText(GetLastError()));

@@ -1,0 +1,16 @@
+// The game's files in the folder it is started from, on Windows: its file system already finds a
+// name whatever the letter case, and takes "/" as a separator as it takes "\".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/services.h"
+
+class WindowsFiles : public FileStore {
+ public:
+  // The name with "/" separators, as the game's messages show it.
+  std::string locate(std::string_view name) override;
+  // An existing file that is not a folder.
+  bool isFile(const std::string& path) override;
+};
