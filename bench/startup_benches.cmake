@@ -7,6 +7,7 @@ include(${PROJECT_SOURCE_DIR}/tests/desktop/e2e/play_display.cmake)
 
 add_executable(minimal_app ${CMAKE_CURRENT_LIST_DIR}/minimal_app.cpp)
 target_link_libraries(minimal_app PRIVATE Qt6::Widgets)
+target_include_directories(minimal_app PRIVATE ${PROJECT_SOURCE_DIR})
 
 add_library(startup_launch STATIC ${CMAKE_CURRENT_LIST_DIR}/startup_launch.cpp ${CMAKE_CURRENT_LIST_DIR}/startup_launch.h)
 target_link_libraries(startup_launch PUBLIC kelmora_display)

@@ -101,3 +101,21 @@ double median(std::vector<double> values) {
   const std::size_t n = values.size();
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+void measureStart(VirtualScreen& screen, StartSubject& s) {
+  const Started started = startAndWaitForFirstFrame(screen, s.program, s.folder);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  s.firstFrameMs.push_back(started.firstFrameMs);
+  s.cpuMs.push_back(started.cpuMs);
+  s.peakMiB.push_back(peakResidentKiB(started.process->pid()) / 1024.0);
+}
+
+void reportAgainst(const char* what, const char* unit, const char* reference, double goal,
+                   const std::vector<StartSubject>& subjects, std::vector<double> StartSubject::*values) {
+  printMedians(what, unit, reference, subjects, values, [goal](double, double ratio) {
+    if (goal <= 0) return std::string();
+    char text[64];
+    std::snprintf(text, sizeof text, " (goal: at most %.2f x) %s", goal, ratio <= goal ? "met" : "MISSED");
+    return std::string(text);
+  });
+}

@@ -52,14 +52,32 @@ void measureInTurns(std::vector<Subject>& subjects, int runs, Measure measure) {
 // reference, also gets its ratio to the reference's median ("x " and `reference`), then what
 // `verdict` says of its median and that ratio.
 template <class Subject, class Verdict>
-void printMedians(const char* what, const char* unit, const char* reference, const std::vector<Subject>& subjects,
-                  std::vector<double> Subject::*values, Verdict verdict) {
+void printMedians(const char* what, const char* unit, const char* reference,
+                  const std::vector<Subject>& subjects, std::vector<double> Subject::*values,
+                  Verdict verdict) {
   const double base = median(subjects.back().*values);
   std::printf("%s (median of %zu runs each):\n", what, (subjects.back().*values).size());
   for (const Subject& s : subjects) {
     const double m = median(s.*values);
     std::printf("  %-28s %8.1f %s", s.name, m, unit);
-    if (&s != &subjects.back()) std::printf("   %.2f x %s%s", m / base, reference, verdict(m, m / base).c_str());
+    if (&s != &subjects.back())
+      std::printf("   %.2f x %s%s", m / base, reference, verdict(m, m / base).c_str());
     std::printf("\n");
   }
 }
+
+// A program started again and again in a folder, with what each start measured.
+struct StartSubject {
+  const char* name;
+  std::string program, folder;
+  std::vector<double> firstFrameMs, cpuMs, peakMiB;
+};
+
+// Starts the subject once: its first frame's time and CPU time, and its peak memory a second after
+// that frame, when nothing is still loading.
+void measureStart(VirtualScreen& screen, StartSubject& s);
+
+// The medians of `values` beside the last subject, the reference, named `reference`, each ratio
+// judged against `goal` ("(goal: at most G x) met" or "MISSED"); a goal of 0 is none.
+void reportAgainst(const char* what, const char* unit, const char* reference, double goal,
+                   const std::vector<StartSubject>& subjects, std::vector<double> StartSubject::*values);
