@@ -1,8 +1,13 @@
 // The browser build as Lighthouse scores it on a phone: its mobile profile (a slow 4G link and a
 // CPU slowed four times, both simulated), in headless Chromium from the local server, with the demo
-// Bin. Prints the median of each figure over the runs and every audit that failed in any run.
+// Bin and without it. Prints the median of each figure over the runs and every audit that failed in
+// any run.
 //
 //   node bench/web_lighthouse.mjs SITE_FOLDER [RUNS]     (RUNS: 3 by default)
+import { cp, mkdtemp, rm } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+
 import lighthouse from 'lighthouse';
 
 import { launchChromium } from '../tools/headless_chromium.mjs';
@@ -49,6 +54,19 @@ async function score(browser, url) {
   };
 }
 
+// The figures of one subject's runs, medians.
+function figures(results) {
+  const of = (key) => median(results.map((r) => r[key]));
+  return {
+    performance: of('performance'),
+    tbt: of('tbt'),
+    lcp: of('lcp') / 1000,
+    fcp: of('fcp') / 1000,
+    accessibility: of('accessibility'),
+    bestPractices: of('bestPractices'),
+  };
+}
+
 async function main() {
   const [siteFolder, runsText = '3'] = process.argv.slice(2);
   const runs = Number(runsText);
@@ -56,27 +74,39 @@ async function main() {
     console.error('usage: node bench/web_lighthouse.mjs SITE_FOLDER [RUNS]');
     process.exit(2);
   }
+  // The same site without Bin tells what fetching the Bin files ahead costs.
+  const work = await mkdtemp(path.join(os.tmpdir(), 'kelmora-lighthouse-'));
+  const withoutBin = path.join(work, 'site');
+  await cp(siteFolder, withoutBin, { recursive: true, filter: (source) => path.basename(source) !== 'Bin' });
   const chromium = await launchChromium();
-  const site = await serveSite(siteFolder);
-  const results = [];
+  const site = await serveSite(siteFolder), bare = await serveSite(withoutBin);
+  const results = [], bareResults = [];
   try {
-    for (let run = 0; run < runs; ++run) results.push(await score(chromium.browser, site.url));
+    // Taken in turns, so that a busy moment of the machine falls on both alike.
+    for (let run = 0; run < runs; ++run) {
+      results.push(await score(chromium.browser, site.url));
+      bareResults.push(await score(chromium.browser, bare.url));
+    }
   } finally {
     await site.stop();
+    await bare.stop();
     await chromium.close();
+    await rm(work, { recursive: true, force: true });
   }
-  const of = (key) => median(results.map((r) => r[key]));
+  const f = figures(results), bareF = figures(bareResults);
   const verdict = (met) => (met ? 'met' : 'MISSED');
-  console.log(`Lighthouse 12, mobile profile (median of ${runs} runs):`);
+  const load = os.loadavg()[0].toFixed(1);
+  console.log(`Lighthouse 12, mobile profile (median of ${runs} runs; the machine's load average ${load} at the end):`);
+  console.log(`  performance ${f.performance.toFixed(2)} (goal: at least ${kGoals.performance}) ${verdict(f.performance >= kGoals.performance)}`);
+  console.log(`  total blocking time ${f.tbt.toFixed(0)} ms (goal: at most ${kGoals.tbt} ms) ${verdict(f.tbt <= kGoals.tbt)}`);
+  console.log(`  largest contentful paint ${f.lcp.toFixed(2)} s, first contentful paint ${f.fcp.toFixed(2)} s`);
+  console.log(`  accessibility ${f.accessibility.toFixed(2)}, best practices ${f.bestPractices.toFixed(2)}`);
   console.log(
-    `  performance ${of('performance').toFixed(2)} (goal: at least ${kGoals.performance}) ` +
-      verdict(of('performance') >= kGoals.performance),
+    `  without Bin: performance ${bareF.performance.toFixed(2)}, total blocking time ${bareF.tbt.toFixed(0)} ms, ` +
+      `largest contentful paint ${bareF.lcp.toFixed(2)} s`,
   );
-  console.log(`  total blocking time ${of('tbt').toFixed(0)} ms (goal: at most ${kGoals.tbt} ms) ${verdict(of('tbt') <= kGoals.tbt)}`);
-  console.log(`  largest contentful paint ${(of('lcp') / 1000).toFixed(2)} s, first contentful paint ${(of('fcp') / 1000).toFixed(2)} s`);
-  console.log(`  accessibility ${of('accessibility').toFixed(2)}, best practices ${of('bestPractices').toFixed(2)}`);
   const failed = [...new Set(results.flatMap((r) => r.failed))].sort();
-  console.log(failed.length ? '  failed audits:' : '  no audit failed');
+  console.log(failed.length ? '  failed audits (with Bin):' : '  no audit failed');
   for (const audit of failed) {
     const times = results.filter((r) => r.failed.includes(audit)).length;
     console.log(`    ${audit}${times < runs ? ` (in ${times} of ${runs} runs)` : ''}`);
