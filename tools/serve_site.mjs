@@ -12,6 +12,7 @@ import { createServer } from 'node:http';
 import { Writable } from 'node:stream';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { createGzip } from 'node:zlib';
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -32,6 +33,10 @@ const kTypes = {
   '.woff': 'font/woff',
   '.ttf': 'font/ttf',
 };
+
+// Texts and code go compressed to a browser that takes gzip, as common hosts send them; pictures,
+// sounds and fonts are compressed already.
+const kCompressed = new Set(['.html', '.js', '.mjs', '.css', '.json', '.txt', '.wasm', '.webmanifest', '.svg']);
 
 export function contentType(file) {
   return kTypes[path.extname(file).toLowerCase()] ?? 'application/octet-stream';
@@ -80,15 +85,18 @@ async function handle(folder, request, response, link) {
     info = await stat(file).catch(() => null);
   }
   if (!info?.isFile()) return reply(response, 404, 'Not found\n');
+  const gzip = kCompressed.has(path.extname(file).toLowerCase()) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
   response.writeHead(200, {
     'Content-Type': contentType(file),
-    'Content-Length': info.size,
+    ...(gzip ? { 'Content-Encoding': 'gzip' } : { 'Content-Length': info.size }),
+    Vary: 'Accept-Encoding',
     // Always asked again: a rebuilt site shows at once, the service worker does the keeping.
     'Cache-Control': 'no-cache',
   });
   if (request.method === 'HEAD') return response.end();
-  const stream = createReadStream(file);
+  let stream = createReadStream(file);
   stream.on('error', () => response.destroy());
+  if (gzip) stream = stream.pipe(createGzip()).on('error', () => response.destroy());
   stream.pipe(link ? link.pace(response) : response);
 }
 

@@ -6,15 +6,17 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { gunzipSync } from 'node:zlib';
 
 import { serveSite } from '../../tools/serve_site.mjs';
 
-// Sends a GET with the path exactly as given; the response, its body left unread.
-function get(site, rawPath) {
+// Sends a GET with the path exactly as given; the response, its body read whole.
+function get(site, rawPath, headers = {}) {
   return new Promise((resolve, reject) => {
-    const request = http.get({ host: '127.0.0.1', port: site.port, path: rawPath }, (response) => {
-      response.resume();
-      resolve(response);
+    const request = http.get({ host: '127.0.0.1', port: site.port, path: rawPath, headers }, (response) => {
+      const parts = [];
+      response.on('data', (part) => parts.push(part));
+      response.on('end', () => resolve(Object.assign(response, { body: Buffer.concat(parts) })));
     });
     request.on('error', reject);
   });
@@ -58,6 +60,22 @@ describe('the site server', () => {
       assert.equal(response.status, 200, file);
       assert.equal(response.headers.get('content-type'), type, file);
       assert.equal(await response.text(), `bytes of ${file}`, file);
+    }
+  });
+
+  // Texts and code go compressed to a browser that takes gzip; what is compressed already goes as it
+  // is, and so does everything to a client that takes no gzip.
+  test('compresses texts and code for a client that takes gzip, and only those', async () => {
+    const bytes = Buffer.from('(module)'.repeat(100));
+    for (const [file, compressed] of [['site.wasm', true], ['page/index.html', true], ['Bin/Melody/03.wav', false]]) {
+      await mkdir(path.dirname(path.join(folder, file)), { recursive: true });
+      await writeFile(path.join(folder, file), bytes);
+      for (const takesGzip of [true, false]) {
+        const got = await get(site, '/' + file, takesGzip ? { 'Accept-Encoding': 'gzip, deflate, br' } : {});
+        const gzipped = compressed && takesGzip;
+        assert.equal(got.headers['content-encoding'], gzipped ? 'gzip' : undefined, `${file}, gzip ${takesGzip}`);
+        assert.deepEqual(gzipped ? gunzipSync(got.body) : got.body, bytes, `${file}, gzip ${takesGzip}`);
+      }
     }
   });
 
