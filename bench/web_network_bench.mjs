@@ -4,8 +4,8 @@
 // same on a fast link in the same run; and the renderer's memory with 26 camera photos in Bin
 // against its memory with the demo Bin.
 //
-//   node bench/web_network_bench.mjs SITE_FOLDER [RUNS]     (RUNS: 3 by default)
-import { readFile, cp, mkdtemp, rm, writeFile, readdir } from 'node:fs/promises';
+//   node bench/web_network_bench.mjs SITE_FOLDER [RUNS [network|memory]]     (RUNS: 3 by default)
+import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 
@@ -112,15 +112,15 @@ async function slowLink(browser, folder, runs) {
   }
 }
 
-// The proportional set size of every renderer process of the browser, in MB.
+// The proportional set size of the browser's renderer processes, in MB: those it started, found by
+// their parents (other browsers may run beside it).
 async function rendererMemory(browser) {
   const root = browser.process().pid;
   const parents = new Map();
   for (const pid of await readdir('/proc')) {
     if (!/^\d+$/.test(pid)) continue;
     const stat = await readFile(`/proc/${pid}/stat`, 'utf8').catch(() => '');
-    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-    parents.set(Number(pid), Number(fields[1]));
+    parents.set(Number(pid), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
   }
   const descends = (pid) => {
     for (let p = pid; p > 1; p = parents.get(p) ?? 0) if (p === root) return true;
@@ -175,8 +175,13 @@ async function memoryAfterRound(browser, site) {
     await game.playPerfectRound();
     await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
     await game.page.waitForNetworkIdle({ idleTime: 2000, timeout: 120000 });
-    const session = await game.page.createCDPSession();
-    await session.send('HeapProfiler.collectGarbage');
+    // What is still held, not what waits for the garbage collector: the page's and its worker's.
+    for (const target of context.targets()) {
+      if (!['page', 'service_worker'].includes(target.type())) continue;
+      const session = await target.createCDPSession();
+      await session.send('HeapProfiler.collectGarbage');
+      await session.detach();
+    }
     await new Promise((settle) => setTimeout(settle, 1000));
     return rendererMemory(browser);
   } finally {
@@ -213,16 +218,16 @@ async function memory(browser, siteFolder, runs) {
 }
 
 async function main() {
-  const [siteFolder, runsText = '3'] = process.argv.slice(2);
+  const [siteFolder, runsText = '3', part = 'all'] = process.argv.slice(2);
   const runs = Number(runsText);
   if (!siteFolder || !Number.isInteger(runs) || runs < 1) {
-    console.error('usage: node bench/web_network_bench.mjs SITE_FOLDER [RUNS]');
+    console.error('usage: node bench/web_network_bench.mjs SITE_FOLDER [RUNS [network|memory]]');
     process.exit(2);
   }
   const chromium = await launchChromium();
   try {
-    await slowLink(chromium.browser, siteFolder, runs);
-    await memory(chromium.browser, siteFolder, runs);
+    if (part !== 'memory') await slowLink(chromium.browser, siteFolder, runs);
+    if (part !== 'network') await memory(chromium.browser, siteFolder, runs);
   } finally {
     await chromium.close();
   }

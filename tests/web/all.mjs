@@ -6,5 +6,6 @@ import './play.test.mjs';
 import './bad_files.test.mjs';
 import './hosts.test.mjs';
 import './slow_link.test.mjs';
+import './sharp.test.mjs';
 import './offline.test.mjs';
 import './accessibility.test.mjs';

@@ -2,9 +2,19 @@
 // size it asked for, in device pixels.
 
 import { files } from './files.js';
+import { placing } from './placing.js';
 import { post } from './queue.js';
 
 const kBuiltinPictures = [['art/background.png', 1], ['art/first.jpg', 2]];
+
+// A picture is decoded at the size it shows in device pixels: the game asks for its size in the
+// device pixels of the density it started at, and the window is scaled to fit the screen. When the
+// scale or the density changes, the pictures on show are decoded again at their new size, from the
+// file asked for again.
+function shownSize(width, height) {
+  const factor = placing.deviceScale / placing.startDensity;
+  return [Math.max(1, Math.round(width * factor)), Math.max(1, Math.round(height * factor))];
+}
 
 // The game goes on as soon as a picture has its number: whether the browser can decode it changes
 // nothing but its pixels, and the controls showing it show it once it is decoded. A picture whose
@@ -12,6 +22,7 @@ const kBuiltinPictures = [['art/background.png', 1], ['art/first.jpg', 2]];
 export const pictures = {
   kept: new Map(),  // by number, once decoded
   expected: new Map(),  // by number: { path, width, height } until decoded or dropped
+  files: new Map(),  // by number: { path, width, height } of each decoded picture of a file
   next: 3,
   // Called with a picture's number once it can be shown.
   onReady: () => {},
@@ -27,14 +38,27 @@ export const pictures = {
   },
   // Decodes the picture's file, which has come, and lets go of its bytes.
   paint(id) {
-    const { path, width, height } = pictures.expected.get(id);
-    const bytes = files.settled(path)?.bytes ?? new Uint8Array();
-    files.used(path);
-    pictures.decoded(bytes, width, height).then((canvas) => {
+    const file = pictures.expected.get(id);
+    const bytes = files.settled(file.path)?.bytes ?? new Uint8Array();
+    files.used(file.path);
+    pictures.decoded(bytes, ...shownSize(file.width, file.height)).then((canvas) => {
       if (!pictures.expected.delete(id)) return;  // dropped meanwhile
       pictures.kept.set(id, canvas);
+      pictures.files.set(id, file);
       pictures.onReady(id);
     });
+  },
+  // Decodes the pictures on show again at the window's new scale.
+  async rescale() {
+    for (const [id, file] of pictures.files) {
+      const answer = await files.later(file.path).catch(() => ({}));
+      files.used(file.path);
+      if (!answer.bytes) continue;
+      const canvas = await pictures.decoded(answer.bytes, ...shownSize(file.width, file.height));
+      if (!pictures.files.has(id)) continue;  // dropped meanwhile
+      pictures.kept.set(id, canvas);
+      pictures.onReady(id);
+    }
   },
   // The file decoded into a canvas of its own.
   async decoded(bytes, width, height) {
@@ -59,6 +83,7 @@ export const pictures = {
   drop(id) {
     pictures.kept.delete(id);
     pictures.expected.delete(id);
+    pictures.files.delete(id);
   },
   isExpected(id) {
     return pictures.expected.has(id);
@@ -74,4 +99,10 @@ export const pictures = {
       pictures.onReady(id);
     }));
   },
+};
+
+let rescaling = null;
+placing.onScale = () => {
+  // One pass at a time; a change during a pass brings one more.
+  rescaling = (rescaling ?? Promise.resolve()).then(() => pictures.rescale());
 };

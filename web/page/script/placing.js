@@ -5,10 +5,23 @@ const kWidth = 379;
 const kHeight = 481;
 const windowEl = document.getElementById('window');
 
+// The density the game was started at, and the window's device pixels per layout pixel now (its
+// scale on screen times the screen's density), and what is told when that changes.
+export const placing = {
+  startDensity: window.devicePixelRatio || 1,
+  deviceScale: window.devicePixelRatio || 1,
+  onScale: () => {},
+};
+
 function place() {
   const width = document.documentElement.clientWidth;
   const height = document.documentElement.clientHeight;
   const scale = width === kWidth && height === kHeight ? 1 : Math.min(width / kWidth, height / kHeight);
+  const deviceScale = scale * (window.devicePixelRatio || 1);
+  if (deviceScale !== placing.deviceScale && deviceScale > 0) {
+    placing.deviceScale = deviceScale;
+    placing.onScale();
+  }
   const density = window.devicePixelRatio || 1;
   const left = Math.round(((width - kWidth * scale) / 2) * density) / density;
   const top = Math.round(((height - kHeight * scale) / 2) * density) / density;

@@ -6,7 +6,7 @@ import { drawingCalls } from './drawing.js';
 import { errorBox } from './error_box.js';
 import { files } from './files.js';
 import { pictures } from './pictures.js';
-import { keepPlaced } from './placing.js';
+import { keepPlaced, placing } from './placing.js';
 import { connect, post } from './queue.js';
 import { random } from './random.js';
 import { sound } from './sound.js';
@@ -74,7 +74,7 @@ const game = {
   // shows once all are there.
   async onRuntimeInitialized() {
     connect((name, arg) => game.ccall(name, null, ['number'], [arg], { async: true }));
-    const started = post('kelmoraStart', window.devicePixelRatio || 1);
+    const started = post('kelmoraStart', placing.startDensity);
     await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started]);
     document.getElementById('window').classList.add('shown');
     requestAnimationFrame(() => {
