@@ -2,7 +2,7 @@
 // the site starts and plays from what the service worker keeps, the Bin files it fetched among
 // them; a new version of the site replaces the kept one.
 import assert from 'node:assert/strict';
-import { readFile, rm, writeFile } from 'node:fs/promises';
+import { readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
@@ -111,6 +111,19 @@ describe('offline', () => {
       assert.equal(got.status, offline.status, `${file} offline`);
       if (offline.bytes) assert.equal(got.bytes, offline.bytes, `${file} offline`);
     }
+  });
+
+  test('every file of the Bin folder is fetched ahead and kept', async (t) => {
+    const site = await servedDuringTest(t, kSiteFolder);
+    const game = await openGame(t, site.url);
+    const bin = [];
+    for (const folder of ['Bin/Image', 'Bin/Melody']) {
+      for (const name of await readdir(path.join(kSiteFolder, folder))) bin.push(`${folder}/${name}`);
+    }
+    await game.page.waitForFunction(async (all) => {
+      for (const file of all) if (!(await caches.match(file))) return false;
+      return true;
+    }, { timeout: 60000, polling: 500 }, bin);
   });
 
   test('a new version of the site replaces the kept one at the next visit', async (t) => {

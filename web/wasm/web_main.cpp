@@ -2,10 +2,12 @@
 // the page calls, one event at a time.
 #include <emscripten.h>
 
+#include <string>
 #include <vector>
 
 #include "board/form.h"
 #include "core/dispatcher.h"
+#include "media/bin_files.h"
 #include "web/wasm/web_files.h"
 #include "web/wasm/web_pictures.h"
 #include "web/wasm/web_services.h"
@@ -56,6 +58,17 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
   // picture is on its way; FormCreate's changes follow.
   g.view.sync();
   g.dispatcher.run([&g] { g.form.FormCreate(&g.form); });
+}
+
+// The Bin files the game may open, one a line, in the order a game needs them: the page fetches
+// them ahead.
+EMSCRIPTEN_KEEPALIVE const char* kelmoraBinFiles() {
+  static const std::string list = [] {
+    std::string lines;
+    for (const std::string& file : binFiles()) lines += file + '\n';
+    return lines;
+  }();
+  return list.c_str();
 }
 
 // A click or a pointer's move waits its turn; a control hidden or disabled by then takes none, as

@@ -66,9 +66,10 @@ function forget(path, entry) {
 // kept, nor bytes beyond what the page may hold; the game's own answer stays until the game has
 // used it, and one that is not kept is asked again at the game's next use.
 function fetchOnce(path, ahead) {
-  const entry = { settled: null };
-  // Fetched ahead while the worker keeps what the page fetches: for its keeping only.
-  const keep = !(ahead && navigator.serviceWorker?.controller);
+  // Fetched through the service worker, which keeps what the page fetches.
+  const entry = { settled: null, kept: Boolean(navigator.serviceWorker?.controller) };
+  // Fetched ahead while the worker keeps it: for its keeping only.
+  const keep = !(ahead && entry.kept);
   entry.answer = ask(path, keep).then((answer) => {
     if (ahead && (answer.again || answer.kept)) {
       forget(path, entry);
@@ -131,7 +132,11 @@ export const files = {
     const worker = async () => {
       while (next < paths.length) {
         const path = paths[next++];
-        if (!held.has(path)) await fetchOnce(path, true).answer;
+        const entry = held.get(path);
+        if (!entry) await fetchOnce(path, true).answer;
+        // Held since before the worker kept what the page fetches: fetched again for its keeping,
+        // unless the server has said it has no such file.
+        else if (!entry.kept && !entry.settled?.absent && navigator.serviceWorker?.controller) await ask(path, false);
       }
     };
     for (let i = 0; i < 3; ++i) worker().catch((error) => console.error(error));

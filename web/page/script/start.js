@@ -12,19 +12,11 @@ import { random } from './random.js';
 import { sound } from './sound.js';
 import { timers } from './timers.js';
 
-// The rounds' pictures and melodies are numbered 0 to 24; the final's are 26.
+// What the page fetches while the wasm is still on its way, before the game can list its files:
+// the answers' sounds and the picture the game starts on, which its first draw below 25 chooses
+// among the rounds' pictures.
 const kRoundPictures = 25;
-// The answers' sounds and the Go button's, needed at the first tap.
 const kAnswerSounds = ['Bin/Melody/03.wav', 'Bin/Melody/02.wav', 'Bin/Melody/01.wav'];
-
-// The rest of the Bin folder, fetched ahead once the board is on screen: each round's picture
-// beside its melody, then the final's.
-function binFiles() {
-  const paths = [];
-  for (let n = 0; n < kRoundPictures; ++n) paths.push(`Bin/Image/${n}.jpg`, `Bin/Melody/${n}.wav`);
-  paths.push('Bin/Image/26.jpg', 'Bin/Melody/26.wav');
-  return paths;
-}
 
 keepPlaced();
 
@@ -79,7 +71,9 @@ const game = {
     document.getElementById('window').classList.add('shown');
     requestAnimationFrame(() => {
       files.fetchAhead([`Bin/Melody/${start}.wav`]);
-      keeping.then(() => files.fetchAhead(binFiles()));
+      // The rest of the Bin folder, as the game lists it in the order it needs them.
+      const binFiles = game.ccall('kelmoraBinFiles', 'string', [], []).split('\n').filter(Boolean);
+      keeping.then(() => files.fetchAhead(binFiles));
     });
   },
 };
