@@ -7,8 +7,8 @@
 #include "art/kit/motifs.h"
 #include "art/kit/shapes.h"
 
-Image drawBackground() {
-  Canvas canvas(379, 462);  // the client area, so that it decodes at the size shown
+Image drawBackground(int scale) {
+  Canvas canvas(379, 462, 4, scale);  // the client area, so that it decodes at the size shown
   // A calm night: dark enough at the bottom for the silver footer text to stay readable.
   canvas.fill(Paint::linear({0, 0}, {20, 14, 56}, {0, 462}, {50, 34, 98}));
   canvas.glow({70, 140}, 170, {96, 58, 170}, 0.35);
@@ -22,8 +22,8 @@ Image drawBackground() {
   return canvas.image();
 }
 
-Image drawFirstPicture() {
-  Canvas canvas(320, 320);
+Image drawFirstPicture(int scale) {
+  Canvas canvas(320, 320, 4, scale);
   canvas.fill(Paint::linear({0, 0}, {110, 196, 255}, {0, 230}, {205, 238, 255}));
   rainbow(canvas, {150, 238}, 150, 9);
   sun(canvas, {266, 56}, 28, true);

@@ -65,12 +65,16 @@ void writeIcons(const std::filesystem::path& folder, const std::vector<std::stri
   }
 }
 
-// The browser decodes the artwork itself: the same drawings as image files.
+// The browser decodes the artwork itself: the same drawings as image files, once as the desktop
+// shows them and once drawn afresh at twice the pixels for dense screens (name@2x).
 void writeImageFiles(const std::filesystem::path& folder) {
   makeFolder(folder);
-  writeFile(folder / "background.png", encodePng(drawBackground()));
-  writeFile(folder / "first.jpg",
-            encodeJpeg(drawFirstPicture(), {.quality = 92, .fullColorResolution = true}));
+  for (const int scale : {1, 2}) {
+    const std::string suffix = scale == 1 ? "" : "@" + std::to_string(scale) + "x";
+    writeFile(folder / ("background" + suffix + ".png"), encodePng(drawBackground(scale)));
+    writeFile(folder / ("first" + suffix + ".jpg"),
+              encodeJpeg(drawFirstPicture(scale), {.quality = 92, .fullColorResolution = true}));
+  }
 }
 
 void writeBuiltinArt(const std::filesystem::path& folder) {

@@ -39,13 +39,13 @@ std::array<float, 3> Paint::colorAt(double x, double y) const {
   return {channel(from_.r, to_.r), channel(from_.g, to_.g), channel(from_.b, to_.b)};
 }
 
-Canvas::Canvas(int width, int height, int supersample)
-    : width_(width), height_(height), supersample_(supersample) {
-  if (width <= 0 || height <= 0 || supersample <= 0) {
+Canvas::Canvas(int width, int height, int supersample, int scale)
+    : width_(width * scale), height_(height * scale), supersample_(supersample), scale_(scale) {
+  if (width <= 0 || height <= 0 || supersample <= 0 || scale <= 0) {
     throw std::invalid_argument("a canvas needs a positive size");
   }
-  samples_.assign(static_cast<std::size_t>(width) * height * supersample * 3, 0.0f);
-  cover_.assign(static_cast<std::size_t>(width) * height * supersample, 0.0f);
+  samples_.assign(static_cast<std::size_t>(width_) * height_ * supersample * 3, 0.0f);
+  cover_.assign(static_cast<std::size_t>(width_) * height_ * supersample, 0.0f);
 }
 
 std::pair<int, int> Canvas::sampleRows(double y0, double y1) const {
@@ -61,15 +61,17 @@ void Canvas::span(int sampleRow, double x0, double x1, const Paint& paint) {
     return;
   }
   const double y = sampleY(sampleRow);
+  // Blends are laid out in drawing units.
+  const double unitY = y / scale_;
   float* row = &samples_[static_cast<std::size_t>(sampleRow) * width_ * 3];
   float* coverRow = &cover_[static_cast<std::size_t>(sampleRow) * width_];
   const int first = static_cast<int>(std::floor(x0));
   const int last = static_cast<int>(std::ceil(x1)) - 1;
-  auto color = paint.colorAt(x0, y);
+  auto color = paint.colorAt(x0 / scale_, unitY);
   for (int x = first; x <= last; ++x) {
     const double cover = std::min(x1, x + 1.0) - std::max(x0, static_cast<double>(x));
     if (!paint.plain()) {
-      color = paint.colorAt(x + 0.5, y);
+      color = paint.colorAt((x + 0.5) / scale_, unitY);
     }
     const auto a = static_cast<float>(paint.alpha() * cover);
     float* pixel = row + x * 3;
@@ -80,9 +82,13 @@ void Canvas::span(int sampleRow, double x0, double x1, const Paint& paint) {
   }
 }
 
-void Canvas::fill(const Paint& paint) { rect(0, 0, width_, height_, paint); }
+void Canvas::fill(const Paint& paint) { pixelRect(0, 0, width_, height_, paint); }
 
 void Canvas::rect(double x0, double y0, double x1, double y1, const Paint& paint) {
+  pixelRect(x0 * scale_, y0 * scale_, x1 * scale_, y1 * scale_, paint);
+}
+
+void Canvas::pixelRect(double x0, double y0, double x1, double y1, const Paint& paint) {
   const auto [first, last] = sampleRows(y0, y1);
   for (int row = first; row <= last; ++row) {
     const double y = sampleY(row);
@@ -93,6 +99,9 @@ void Canvas::rect(double x0, double y0, double x1, double y1, const Paint& paint
 }
 
 void Canvas::ellipse(Point center, double rx, double ry, const Paint& paint) {
+  center = {center.x * scale_, center.y * scale_};
+  rx *= scale_;
+  ry *= scale_;
   if (rx <= 0 || ry <= 0) {
     return;
   }
@@ -106,7 +115,11 @@ void Canvas::ellipse(Point center, double rx, double ry, const Paint& paint) {
   }
 }
 
-void Canvas::polygon(const Contour& outline, const Paint& paint) {
+void Canvas::polygon(const Contour& shape, const Paint& paint) {
+  Contour outline = shape;
+  for (Point& p : outline) {
+    p = {p.x * scale_, p.y * scale_};
+  }
   double top = height_;
   double bottom = 0;
   for (const Point& p : outline) {
@@ -153,6 +166,8 @@ void Canvas::polyline(std::span<const Point> points, double width, const Paint& 
 }
 
 void Canvas::glow(Point center, double r, Rgb color, double alpha) {
+  center = {center.x * scale_, center.y * scale_};
+  r *= scale_;
   const auto [first, last] = sampleRows(center.y - r, center.y + r);
   const int left = std::max(0, static_cast<int>(std::floor(center.x - r)));
   const int right = std::min(width_ - 1, static_cast<int>(std::ceil(center.x + r)));

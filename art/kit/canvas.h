@@ -53,14 +53,17 @@ class Paint {
   double alpha_;
 };
 
-// Coordinates are in output pixels with y growing downwards. Each pixel row is sampled `supersample`
-// times vertically, and every sample row is covered exactly horizontally, which gives smooth edges.
+// Coordinates are in drawing units with y growing downwards; a unit is `scale` output pixels, so a
+// drawing made at scale 2 is the same drawing drawn afresh at twice the pixels. Each pixel row is
+// sampled `supersample` times vertically, and every sample row is covered exactly horizontally,
+// which gives smooth edges.
 class Canvas {
  public:
-  Canvas(int width, int height, int supersample = 4);
+  Canvas(int width, int height, int supersample = 4, int scale = 1);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
+  // The size in drawing units; the image is `scale` times as many pixels each way.
+  int width() const { return width_ / scale_; }
+  int height() const { return height_ / scale_; }
 
   void fill(const Paint& paint);
   void rect(double x0, double y0, double x1, double y1, const Paint& paint);
@@ -85,9 +88,13 @@ class Canvas {
   std::pair<int, int> sampleRows(double y0, double y1) const;
   double sampleY(int sampleRow) const { return (sampleRow + 0.5) / supersample_; }
 
-  int width_;
+  // In output pixels.
+  void pixelRect(double x0, double y0, double x1, double y1, const Paint& paint);
+
+  int width_;  // in output pixels
   int height_;
   int supersample_;
+  int scale_;
   std::vector<float> samples_;  // width * height * supersample RGB triples, 0..255, premultiplied
   std::vector<float> cover_;    // how opaque each sample is, 0..1
 };

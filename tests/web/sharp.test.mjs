@@ -1,5 +1,7 @@
 // Sharp at every size: the picture under the board is decoded at the size it shows in device
-// pixels, the window's fit scale times the screen's density, and again when the window is resized.
+// pixels, the window's fit scale times the screen's density, and again when the window is resized;
+// the built-in artwork is fetched drawn at twice the pixels wherever the window shows denser than
+// one device pixel a layout pixel.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
@@ -26,5 +28,48 @@ describe('sharp at every size', () => {
       await pictureWidth(game, pixels);
       assert.equal(await game.page.$eval('#Image1 canvas', (c) => c.width), pixels);
     }
+  });
+
+  // The built-in artwork the page shows (the background; the first picture shows later), and the
+  // files of it the page itself fetched (the service worker keeps both densities for offline play,
+  // but the page asks only for the one it shows).
+  async function builtinArt(game) {
+    return game.page.evaluate(() => ({
+      shown: [...document.querySelectorAll('#client img')]
+        .map((img) => `${new URL(img.currentSrc).pathname.replace(/^.*\/art\//, '')} ${img.naturalWidth}`)
+        .sort(),
+      fetched: performance.getEntriesByType('resource')
+        .map((e) => new URL(e.name).pathname)
+        .filter((name) => name.includes('/art/'))
+        .map((name) => name.replace(/^.*\/art\//, ''))
+        .sort(),
+    }));
+  }
+
+  test('the built-in artwork comes at the density the window shows at', async (t) => {
+    const oneX = { shown: ['background.png 379'], fetched: ['background.png', 'first.jpg'] };
+    const twoX = { shown: ['background@2x.png 758'], fetched: ['background@2x.png', 'first@2x.jpg'] };
+    const cases = [
+      { viewport: { width: 379, height: 481, deviceScaleFactor: 1 }, art: oneX },
+      // A window scaled up to fit a larger screen is dense too.
+      { viewport: { width: 758, height: 962, deviceScaleFactor: 1 }, art: twoX },
+      { viewport: { width: 379, height: 481, deviceScaleFactor: 2 }, art: twoX },
+      // A 1080-pixel phone.
+      { viewport: { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+        art: twoX },
+    ];
+    for (const { viewport, art } of cases) {
+      const game = await openGame(t, site.url, viewport);
+      await game.waitFor(() => document.querySelector('#client img')?.complete);
+      assert.deepEqual(await builtinArt(game), art, JSON.stringify(viewport));
+    }
+  });
+
+  test('a window made larger than its size shows the artwork drawn at twice the pixels', async (t) => {
+    const game = await openGame(t, site.url, { width: 379, height: 481, deviceScaleFactor: 1 });
+    await game.page.setViewport({ width: 758, height: 962, deviceScaleFactor: 1 });
+    await game.waitFor(() => [...document.querySelectorAll('#client img')]
+      .some((img) => img.currentSrc.endsWith('/art/background@2x.png')));
+    assert.ok((await builtinArt(game)).shown.includes('background@2x.png 758'));
   });
 });

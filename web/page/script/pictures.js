@@ -5,7 +5,11 @@ import { files } from './files.js';
 import { placing } from './placing.js';
 import { post } from './queue.js';
 
-const kBuiltinPictures = [['art/background.png', 1], ['art/first.jpg', 2]];
+// The built-in artwork comes drawn at two densities: name.png as the window is laid out, and
+// name@2x.png at twice the pixels, taken wherever the window shows at more than one device pixel a
+// layout pixel.
+const kBuiltinPictures = [['art/background', '.png', 1], ['art/first', '.jpg', 2]];
+const builtinDensity = () => (placing.deviceScale > 1 ? 2 : 1);
 
 // A picture is decoded at the size it shows in device pixels: the game asks for its size in the
 // device pixels of the density it started at, and the window is scaled to fit the screen. When the
@@ -88,13 +92,20 @@ export const pictures = {
   isExpected(id) {
     return pictures.expected.has(id);
   },
-  // The built-in artwork, which the game may show before the browser has decoded it.
+  // The built-in artwork at the window's density, which the game may show before the browser has
+  // decoded it; asked again when the window moves to the other density.
+  builtinShown: 0,
   async builtin() {
-    await Promise.all(kBuiltinPictures.map(async ([url, id]) => {
+    const density = builtinDensity();
+    if (density === pictures.builtinShown) return;
+    pictures.builtinShown = density;
+    const suffix = density === 1 ? '' : `@${density}x`;
+    await Promise.all(kBuiltinPictures.map(async ([name, type, id]) => {
       const image = new Image();
       image.alt = '';
-      image.src = url;
+      image.src = `${name}${suffix}${type}`;
       await image.decode();
+      if (pictures.builtinShown !== density) return;  // the window changed density meanwhile
       pictures.kept.set(id, image);
       pictures.onReady(id);
     }));
@@ -105,4 +116,5 @@ let rescaling = null;
 placing.onScale = () => {
   // One pass at a time; a change during a pass brings one more.
   rescaling = (rescaling ?? Promise.resolve()).then(() => pictures.rescale());
+  pictures.builtin().catch(() => {});
 };
