@@ -57,29 +57,42 @@ describe('broken files', () => {
     assert.equal(await answerAndSeeThePicture(game), kBuiltInPicture);
   });
 
-  // The connection drops halfway through every picture of the Bin folder.
+  // The connection drops halfway through every picture of the Bin folder: at once, or only once the
+  // game has gone on without its start picture, which the page was still fetching ahead when the
+  // game asked for it.
   // A plain fetch in Firefox fails on such a file, as it should; in the game no error box comes
   // within the test's time, and why is not yet known (the service worker passes the files on).
   const dropUnseen = onlyInChromium('shows no error box for a picture whose connection drops');
-  test('a picture cut off by a lost connection brings the error box, and the game goes on', dropUnseen, async (t) => {
-    const server = createServer(async (request, response) => {
-      const file = path.join(kSiteFolder, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-      const bytes = await readFile(file.endsWith('/') ? path.join(file, 'index.html') : file).catch(() => null);
-      if (!bytes) return response.writeHead(404).end();
-      response.writeHead(200, { 'Content-Length': bytes.length });
-      if (!/\/Bin\/Image\//.test(request.url)) return response.end(bytes);
-      response.write(bytes.subarray(0, bytes.length >> 1));
-      setTimeout(() => response.destroy(), 50);
+  for (const { when, afterStart } of [
+    { when: 'at once', afterStart: false },
+    { when: 'after the game has gone on without it', afterStart: true },
+  ]) {
+    test(`a picture cut off by a lost connection ${when} brings the error box, and the game goes on`, dropUnseen, async (t) => {
+      const cutOff = [];
+      let dropping = !afterStart;
+      const drop = (response) => setTimeout(() => response.destroy(), 50);
+      const server = createServer(async (request, response) => {
+        const file = path.join(kSiteFolder, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+        const bytes = await readFile(file.endsWith('/') ? path.join(file, 'index.html') : file).catch(() => null);
+        if (!bytes) return response.writeHead(404).end();
+        response.writeHead(200, { 'Content-Length': bytes.length });
+        if (!/\/Bin\/Image\//.test(request.url)) return response.end(bytes);
+        response.write(bytes.subarray(0, bytes.length >> 1));
+        if (dropping) drop(response);
+        else cutOff.push(response);
+      });
+      await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
+      t.after(() => new Promise((closed) => server.close(closed)));
+      const game = await openGame(t, `http://127.0.0.1:${server.address().port}/`);
+      dropping = true;
+      cutOff.forEach(drop);
+      await errorBoxShows(game);
+      assert.match(await game.text('errorMessage'), /Cannot open file "Bin\/Image\/\d+\.jpg"\. Read error/);
+      await game.page.keyboard.press('Enter');
+      await errorBoxClosed(game);
+      assert.equal(await answerAndSeeThePicture(game), kBuiltInPicture);
     });
-    await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
-    t.after(() => new Promise((closed) => server.close(closed)));
-    const game = await openGame(t, `http://127.0.0.1:${server.address().port}/`);
-    await errorBoxShows(game);
-    assert.match(await game.text('errorMessage'), /Cannot open file "Bin\/Image\/\d+\.jpg"\. Read error/);
-    await game.page.keyboard.press('Enter');
-    await errorBoxClosed(game);
-    assert.equal(await answerAndSeeThePicture(game), kBuiltInPicture);
-  });
+  }
 
   test('a broken wrong-answer sound brings the error box and the answer is not judged', async (t) => {
     const folder = await copyOfSite(t);

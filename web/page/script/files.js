@@ -52,7 +52,8 @@ function meansAbsent(response) {
   return response.ok && /^text\/html\b/i.test(response.headers.get('Content-Type') ?? '');
 }
 
-// Each file asked for: { answer (a promise), settled (the answer once in) }.
+// Each file asked for: { answer (a promise), settled (the answer once in), wanted (the game has
+// asked for it) }.
 const held = new Map();
 let heldBytes = 0;
 
@@ -63,17 +64,18 @@ function forget(path, entry) {
 }
 
 // Fetches the file for the game's use, or ahead of it. A fetch ahead keeps no answer that is not
-// kept, nor bytes beyond what the page may hold; the game's own answer stays until the game has
-// used it, and one that is not kept is asked again at the game's next use.
+// kept, nor bytes beyond what the page may hold, unless the game has asked for the file while it
+// was on its way: the game's own answer stays until the game has used it, even a failure, which
+// the game must see, and one that is not kept is asked again at the game's next use.
 function fetchOnce(path, ahead) {
   // Fetched through the service worker, which keeps what the page fetches.
-  const entry = { settled: null, kept: Boolean(navigator.serviceWorker?.controller) };
+  const entry = { settled: null, kept: Boolean(navigator.serviceWorker?.controller), wanted: !ahead };
   // Fetched ahead while the worker keeps it: for its keeping only.
   const keep = !(ahead && entry.kept);
   entry.answer = ask(path, keep).then((answer) => {
-    if (ahead && (answer.again || answer.kept)) {
+    if (answer.kept || (ahead && answer.again && !entry.wanted)) {
       forget(path, entry);
-    } else if (ahead && answer.bytes && heldBytes + answer.bytes.length > kHeldBytes) {
+    } else if (ahead && !entry.wanted && answer.bytes && heldBytes + answer.bytes.length > kHeldBytes) {
       forget(path, entry);
       answer = { kept: true };  // in the worker's keeping, not here
     } else if (held.get(path) === entry && answer.bytes) {
@@ -86,10 +88,13 @@ function fetchOnce(path, ahead) {
   return entry;
 }
 
-// The file as held, unless what is held is an answer not to be kept: then it is asked again.
+// The file as held for the game, unless what is held is an answer not to be kept: then it is asked
+// again.
 function fresh(path) {
   const entry = held.get(path);
-  return entry && !entry.settled?.again ? entry : fetchOnce(path, false);
+  if (!entry || entry.settled?.again) return fetchOnce(path, false);
+  entry.wanted = true;
+  return entry;
 }
 
 const delay = (ms) => new Promise((done) => setTimeout(done, ms));
