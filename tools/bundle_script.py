@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Joins the page's script modules into one classic script, to be put inside the page.
 
-    tools/bundle_script.py ENTRY.js      prints the script
+    tools/bundle_script.py ENTRY.js [FOLDER...]   prints the script
+
+A module is looked for beside ENTRY.js, then in each FOLDER (where the build puts the modules it
+makes).
 
 Each module keeps a scope of its own and is run once, after the modules it imports. The modules
 use plain ES module syntax, of which only this much: `import { a, b as c } from './name.js';` on one
@@ -41,8 +44,9 @@ def read(path):
     return imports, exports, body
 
 
-def bundle(entry):
+def bundle(entry, made=()):
     folder = entry.parent
+    folders = [folder, *made]
     modules = {}  # by name, in the order they must run
     visiting = []
 
@@ -51,9 +55,9 @@ def bundle(entry):
             return
         if name in visiting:
             fail(folder / f"{name}.js", "imports itself through " + " -> ".join(visiting[visiting.index(name):]))
-        path = folder / f"{name}.js"
-        if not path.is_file():
-            fail(path, "no such module")
+        path = next((f / f"{name}.js" for f in folders if (f / f"{name}.js").is_file()), None)
+        if path is None:
+            fail(folder / f"{name}.js", "no such module")
         visiting.append(name)
         imports, exports, body = read(path)
         for dependency, _ in imports:
@@ -82,6 +86,6 @@ def bundle(entry):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit("usage: tools/bundle_script.py ENTRY.js")
-    sys.stdout.write(bundle(pathlib.Path(sys.argv[1])))
+    if len(sys.argv) < 2:
+        sys.exit("usage: tools/bundle_script.py ENTRY.js [FOLDER...]")
+    sys.stdout.write(bundle(pathlib.Path(sys.argv[1]), [pathlib.Path(f) for f in sys.argv[2:]]))

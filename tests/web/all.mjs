@@ -9,3 +9,4 @@ import './slow_link.test.mjs';
 import './sharp.test.mjs';
 import './offline.test.mjs';
 import './accessibility.test.mjs';
+import './protocol.test.mjs';

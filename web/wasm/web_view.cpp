@@ -12,32 +12,41 @@
 namespace {
 
 EM_JS(void, pageCreate, (int index, int kind, const char* name),
-      { Module.view.create(index, String.fromCharCode(kind), UTF8ToString(name)); });
+      { Module.view.create(index, kind, UTF8ToString(name)); });
+EM_JS(void, pageCreateMenuItem, (int index, const char* name),
+      { Module.view.createMenuItem(index, UTF8ToString(name)); });
 EM_JS(void, pageLook, (int index, const char* look), { Module.view.look(index, UTF8ToString(look)); });
 EM_JS(void, pageFocus, (int index), { Module.view.focus(index); });
 EM_JS(void, pageWindow, (const char* look), { Module.view.window(UTF8ToString(look)); });
 
-constexpr char kField = '\x1f';
-
-// The form's colours as the page writes them.
-std::string css(TColor c) {
-  c = plainColour(c);
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", redOf(c), greenOf(c), blueOf(c));
-  return text;
-}
-
-// Collects fields; the page splits them again.
+// Writes a look's fields, each ended by a separator the page splits them at again.
 class Line {
  public:
-  Line& operator<<(const std::string& field) {
+  void text(const std::string& field) {
     text_ += field;
-    text_ += kField;
-    return *this;
+    text_ += '\x1f';
   }
-  Line& operator<<(int field) { return *this << std::to_string(field); }
-  Line& operator<<(const TFont& f) {
-    return *this << faceWithoutWindowsFonts(f.Name) << f.Height << f.Bold << f.Underline << css(f.Color);
+  void number(int field) { text(std::to_string(field)); }
+  void flag(bool field) { text(field ? "1" : "0"); }
+  void picture(int id) { number(id); }
+  // The form's colours as the page writes them.
+  void colour(TColor c) {
+    c = plainColour(c);
+    char css[8];
+    std::snprintf(css, sizeof css, "#%02x%02x%02x", redOf(c), greenOf(c), blueOf(c));
+    text(css);
+  }
+  void font(const TFont& f) {
+    text(faceWithoutWindowsFonts(f.Name));
+    number(f.Height);
+    flag(f.Bold);
+    flag(f.Underline);
+    colour(f.Color);
+  }
+  template <class Look>
+  Line& operator<<(const Look& look) {
+    look::write(*this, look);
+    return *this;
   }
   std::string str() const { return text_; }
 
@@ -45,31 +54,32 @@ class Line {
   std::string text_;
 };
 
-}  // namespace
-
-// The page's one-letter name of each kind of control.
-static char kindLetter(ControlKind kind) {
+look::Kind kindOf(ControlKind kind) {
   switch (kind) {
-    case ControlKind::Image: return 'i';
-    case ControlKind::Label: return 'l';
-    case ControlKind::Gauge: return 'g';
-    case ControlKind::Bevel: return 'b';
-    case ControlKind::Button: return 'x';
-    case ControlKind::Panel: return 'p';
-    case ControlKind::Memo: return 'm';
+    case ControlKind::Image: return look::Kind::image;
+    case ControlKind::Label: return look::Kind::label;
+    case ControlKind::Gauge: return look::Kind::gauge;
+    case ControlKind::Bevel: return look::Kind::bevel;
+    case ControlKind::Button: return look::Kind::button;
+    case ControlKind::Panel: return look::Kind::panel;
+    case ControlKind::Memo: return look::Kind::memo;
   }
-  return '?';
+  return look::Kind::bevel;
 }
+
+bool centred(TAlignment alignment) { return alignment == TAlignment::taCenter; }
+
+}  // namespace
 
 WebView::WebView(TForm1& form) : form_(form), focus_(form) {
   for (const PlacedControl& placed : controlsInCreationOrder(form)) {
-    const char kind = kindLetter(placed.kind);
-    pageCreate(static_cast<int>(entries_.size()), kind, placed.control->Name.c_str());
+    const look::Kind kind = kindOf(placed.kind);
+    pageCreate(static_cast<int>(entries_.size()), static_cast<int>(kind), placed.control->Name.c_str());
     entries_.push_back({placed.control, kind, {}});
   }
   const auto items = menuBarItems(form);
   menu_.assign(items.begin(), items.end());
-  for (std::size_t i = 0; i < menu_.size(); ++i) pageCreate(static_cast<int>(i), 'u', menu_[i]->Name.c_str());
+  for (std::size_t i = 0; i < menu_.size(); ++i) pageCreateMenuItem(static_cast<int>(i), menu_[i]->Name.c_str());
 }
 
 TControl* WebView::control(int index) {
@@ -79,7 +89,7 @@ TControl* WebView::control(int index) {
 TControl* WebView::takingInput(int index) {
   TControl* c = control(index);
   if (!c || !c->Visible) return nullptr;
-  return entries_[index].kind != 'x' || static_cast<const TxpButton*>(c)->Enabled ? c : nullptr;
+  return entries_[index].kind != look::Kind::button || static_cast<const TxpButton*>(c)->Enabled ? c : nullptr;
 }
 
 void WebView::focused(int index) { focus_.viewFocused(control(index)); }
@@ -91,46 +101,68 @@ TMenuItem* WebView::menuItem(int index) {
 std::string WebView::look(const Entry& entry) const {
   const TControl& c = *entry.control;
   Line line;
-  line << c.Left << c.Top << c.Width << c.Height << c.Visible << (c.Cursor == TCursor::crHandPoint);
+  line << look::Every{.left = c.Left,
+                      .top = c.Top,
+                      .width = c.Width,
+                      .height = c.Height,
+                      .visible = c.Visible,
+                      .hand = c.Cursor == TCursor::crHandPoint};
   switch (entry.kind) {
-    case 'i': line << pagePictureId(static_cast<const TImage&>(c).Picture); break;
-    case 'l': {
+    case look::Kind::image:
+      line << look::Image{.picture = pagePictureId(static_cast<const TImage&>(c).Picture)};
+      break;
+    case look::Kind::label: {
       const auto& l = static_cast<const TLabel&>(c);
-      line << l.Caption << l.Font << (l.Alignment == TAlignment::taCenter) << l.AutoSize << l.Hint
-           << static_cast<bool>(l.OnClick);
+      line << look::Label{.caption = l.Caption,
+                          .font = l.Font,
+                          .centred = centred(l.Alignment),
+                          .autoSize = l.AutoSize,
+                          .hint = l.Hint,
+                          .link = static_cast<bool>(l.OnClick)};
       break;
     }
-    case 'g': {
+    case look::Kind::gauge: {
       const auto& g = static_cast<const TGauge&>(c);
-      line << g.PercentDone() << css(g.ForeColor) << g.Progress() << g.MinValue << g.MaxValue << g.Hint;
+      line << look::Gauge{.percent = g.PercentDone(),
+                          .fore = g.ForeColor,
+                          .progress = g.Progress(),
+                          .min = g.MinValue,
+                          .max = g.MaxValue,
+                          .hint = g.Hint};
       break;
     }
-    case 'x': {
+    case look::Kind::bevel: line << look::Bevel{}; break;
+    case look::Kind::button: {
       const auto& b = static_cast<const TxpButton&>(c);
-      line << b.Caption << b.Font << b.Enabled << b.TabStop;
+      line << look::Button{.caption = b.Caption, .font = b.Font, .enabled = b.Enabled, .tabStop = b.TabStop};
       break;
     }
-    case 'p': {
+    case look::Kind::panel: {
       const auto& p = static_cast<const TPanel&>(c);
-      line << p.Caption << p.Font << css(p.Color) << static_cast<int>(p.BevelOuter);
+      line << look::Panel{
+          .caption = p.Caption, .font = p.Font, .colour = p.Color, .bevelOuter = static_cast<int>(p.BevelOuter)};
       break;
     }
-    case 'm': {
+    case look::Kind::memo: {
       const auto& m = static_cast<const TMemo&>(c);
-      line << m.Lines[0] << m.Lines[1] << m.Font << css(m.Color) << (m.Alignment == TAlignment::taCenter)
-           << m.TabStop;
+      line << look::Memo{.line1 = m.Lines[0],
+                         .line2 = m.Lines[1],
+                         .font = m.Font,
+                         .colour = m.Color,
+                         .centred = centred(m.Alignment),
+                         .tabStop = m.TabStop};
       break;
     }
-    default: break;
   }
   return line.str();
 }
 
 void WebView::sync() {
   Line window;
-  window << form_.Caption << css(form_.Color);
-  for (const TMenuItem* item : menu_) window << item->Caption << item->Default;
-  for (const TMenuItem* item : menu_) window << item->Lang;
+  window << look::Window{.caption = form_.Caption, .colour = form_.Color};
+  for (const TMenuItem* item : menu_) {
+    window << look::MenuItem{.caption = item->Caption, .isDefault = item->Default, .lang = item->Lang};
+  }
   if (window.str() != windowDrawn_) {
     windowDrawn_ = window.str();
     pageWindow(windowDrawn_.c_str());

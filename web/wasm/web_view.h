@@ -7,6 +7,7 @@
 
 #include "board/control_order.h"
 #include "board/form.h"
+#include "page_looks.h"  // made from web/protocol.json
 
 class WebView {
  public:
@@ -27,7 +28,7 @@ class WebView {
  private:
   struct Entry {
     TControl* control;
-    char kind;
+    look::Kind kind;
     std::string drawn;  // the look last handed to the page
   };
 

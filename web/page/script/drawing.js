@@ -3,12 +3,12 @@
 
 import { listen, listenToMenu } from './input.js';
 import { pictures } from './pictures.js';
+import { everyWidth, kinds, readLook, readWindow, splitLook } from './protocol.js';
 import { drawLater } from './queue.js';
 
-const kField = '\x1f';
 const menubar = document.getElementById('menubar');
 const client = document.getElementById('client');
-const controls = [];  // by the game's number: { el, kind, picture, fields }
+const controls = [];  // by the game's number: { el, kind, picture, fields, look }
 const menuItems = [];
 
 function fontOf(f) {
@@ -18,7 +18,7 @@ function fontOf(f) {
 }
 
 function applyFont(el, f) {
-  const key = f.join(kField);
+  const key = f.join('\n');
   if (el.kelmoraFont === key) return;
   el.kelmoraFont = key;
   const font = fontOf(f);
@@ -70,89 +70,88 @@ function copyOfPicture(picture) {
 
 // A picture has been decoded: the controls that show it show it now.
 pictures.onReady = (id) => {
-  for (const control of controls) if (control && control.kind === 'i' && control.picture === id) showPicture(control);
+  for (const control of controls) if (control && control.kind === 'image' && control.picture === id) showPicture(control);
 };
 
+// Each kind's own fields drawn, from its look read by name.
 const painters = {
-  i(control, f) {
-    control.picture = Number(f[6]);
+  image(control, v) {
+    control.picture = v.picture;
     showPicture(control);
   },
-  l(control, f) {
-    setText(control.el, f[6]);
-    applyFont(control.el, f.slice(7, 12));
-    control.el.style.textAlign = f[12] === '1' ? 'center' : 'left';
-    if (f[13] === '1') control.el.style.width = 'auto';
-    describe(control.el, f[14]);
+  label(control, v) {
+    setText(control.el, v.caption);
+    applyFont(control.el, v.font);
+    control.el.style.textAlign = v.centred ? 'center' : 'left';
+    if (v.autoSize) control.el.style.width = 'auto';
+    describe(control.el, v.hint);
     // A label that opens something when clicked is a link, reached and opened by the keyboard.
-    const link = f[15] === '1';
-    if (link !== (control.el.getAttribute('role') === 'link')) {
-      if (link) control.el.setAttribute('role', 'link');
+    if (v.link !== (control.el.getAttribute('role') === 'link')) {
+      if (v.link) control.el.setAttribute('role', 'link');
       else control.el.removeAttribute('role');
-      control.el.tabIndex = link ? 0 : -1;
+      control.el.tabIndex = v.link ? 0 : -1;
     }
   },
-  g(control, f) {
-    const [percent, fore, progress, min, max, hint] = f.slice(6, 12);
-    name(control.el, hint);
+  gauge(control, v) {
+    name(control.el, v.hint);
     const fill = control.el.firstChild;
-    const well = Math.max(0, Number(f[3]) - 2);
-    fill.style.height = `${Math.floor((well * Number(percent)) / 100)}px`;
-    fill.style.background = fore;
-    control.el.setAttribute('aria-valuenow', progress);
-    control.el.setAttribute('aria-valuemin', min);
-    control.el.setAttribute('aria-valuemax', max);
+    const well = Math.max(0, v.height - 2);
+    fill.style.height = `${Math.floor((well * v.percent) / 100)}px`;
+    fill.style.background = v.fore;
+    control.el.setAttribute('aria-valuenow', v.progress);
+    control.el.setAttribute('aria-valuemin', v.min);
+    control.el.setAttribute('aria-valuemax', v.max);
   },
-  b() {},
-  x(control, f) {
-    setText(control.el.firstChild, f[6]);
+  bevel() {},
+  button(control, v) {
+    setText(control.el.firstChild, v.caption);
     // A blank tile says nothing and does nothing when clicked: screen readers leave it out, as on
     // the desktop, and Tab passes it by.
-    const blank = f[6] === '';
+    const blank = v.caption === '';
     if (blank) control.el.setAttribute('aria-hidden', 'true');
     else control.el.removeAttribute('aria-hidden');
-    applyFont(control.el, f.slice(7, 12));
-    control.el.disabled = f[12] !== '1';
-    control.el.tabIndex = f[13] === '1' && !blank ? 0 : -1;
+    applyFont(control.el, v.font);
+    control.el.disabled = !v.enabled;
+    control.el.tabIndex = v.tabStop && !blank ? 0 : -1;
   },
-  p(control, f) {
-    setText(control.el.firstChild, f[6]);
-    applyFont(control.el, f.slice(7, 12));
-    control.el.style.background = f[12];
-    control.el.classList.toggle('lowered', f[13] === '1');
-    control.el.classList.toggle('raised', f[13] === '2');
+  panel(control, v) {
+    setText(control.el.firstChild, v.caption);
+    applyFont(control.el, v.font);
+    control.el.style.background = v.colour;
+    control.el.classList.toggle('lowered', v.bevelOuter === 1);
+    control.el.classList.toggle('raised', v.bevelOuter === 2);
   },
-  m(control, f) {
-    setText(control.el.children[0], f[6]);
-    setText(control.el.children[1], f[7]);
-    applyFont(control.el, f.slice(8, 13));
-    control.el.style.background = f[13];
-    control.el.style.textAlign = f[14] === '1' ? 'center' : 'left';
-    control.el.tabIndex = f[15] === '1' ? 0 : -1;
+  memo(control, v) {
+    setText(control.el.children[0], v.line1);
+    setText(control.el.children[1], v.line2);
+    applyFont(control.el, v.font);
+    control.el.style.background = v.colour;
+    control.el.style.textAlign = v.centred ? 'center' : 'left';
+    control.el.tabIndex = v.tabStop ? 0 : -1;
   },
 };
 
 const elements = {
-  i: () => Object.assign(document.createElement('div'), { className: 'picture' }),
-  l: () => Object.assign(document.createElement('div'), { className: 'label' }),
-  g() {
+  image: () => Object.assign(document.createElement('div'), { className: 'picture' }),
+  label: () => Object.assign(document.createElement('div'), { className: 'label' }),
+  gauge() {
     const el = Object.assign(document.createElement('div'), { className: 'gauge' });
     el.setAttribute('role', 'progressbar');
     el.appendChild(document.createElement('div'));
     return el;
   },
-  b: () => Object.assign(document.createElement('div'), { className: 'lowered' }),
-  x() {
+  bevel: () => Object.assign(document.createElement('div'), { className: 'lowered' }),
+  button() {
     const el = Object.assign(document.createElement('button'), { className: 'xp', type: 'button' });
     el.appendChild(document.createElement('span'));
     return el;
   },
-  p() {
+  panel() {
     const el = Object.assign(document.createElement('div'), { className: 'panel' });
     el.appendChild(document.createElement('span'));
     return el;
   },
-  m() {
+  memo() {
     const el = Object.assign(document.createElement('div'), { className: 'memo' });
     el.append(document.createElement('div'), document.createElement('div'));
     return el;
@@ -160,18 +159,18 @@ const elements = {
 };
 
 const view = {
-  create(index, kind, name) {
-    if (kind === 'u') {
-      const el = document.createElement('div');
-      el.id = name;
-      el.setAttribute('role', 'menuitem');
-      // The bar is one stop of Tab, at its first item until the arrows move along it.
-      el.tabIndex = index === 0 ? 0 : -1;
-      listenToMenu(el, index);
-      menubar.appendChild(el);
-      menuItems[index] = el;
-      return;
-    }
+  createMenuItem(index, name) {
+    const el = document.createElement('div');
+    el.id = name;
+    el.setAttribute('role', 'menuitem');
+    // The bar is one stop of Tab, at its first item until the arrows move along it.
+    el.tabIndex = index === 0 ? 0 : -1;
+    listenToMenu(el, index);
+    menubar.appendChild(el);
+    menuItems[index] = el;
+  },
+  create(index, number, name) {
+    const kind = kinds[number];
     const el = elements[kind]();
     el.id = name;
     if (name === 'Panel1') el.setAttribute('aria-live', 'polite');
@@ -182,27 +181,30 @@ const view = {
   // Only what changed is touched: a control that moves or shrinks keeps its text and font.
   look(index, line) {
     const control = controls[index];
-    const f = line.split(kField);
-    const was = control.fields || [];
+    const f = splitLook(line);
+    const look = readLook(control.kind, f);
+    const was = control.look || {};
     const style = control.el.style;
-    control.width = Math.max(0, f[2]);
-    control.height = Math.max(0, f[3]);
-    if (f[0] !== was[0]) style.left = `${f[0]}px`;
-    if (f[1] !== was[1]) style.top = `${f[1]}px`;
-    if (f[2] !== was[2]) style.width = `${control.width}px`;
-    if (f[3] !== was[3]) style.height = `${control.height}px`;
-    if (f[4] !== was[4]) {
-      control.el.classList.toggle('hidden', f[4] !== '1');
-      if (f[4] !== '1' && control.el.contains(document.activeElement)) document.activeElement.blur();
+    control.width = Math.max(0, look.width);
+    control.height = Math.max(0, look.height);
+    if (look.left !== was.left) style.left = `${look.left}px`;
+    if (look.top !== was.top) style.top = `${look.top}px`;
+    if (look.width !== was.width) style.width = `${control.width}px`;
+    if (look.height !== was.height) style.height = `${control.height}px`;
+    if (look.visible !== was.visible) {
+      control.el.classList.toggle('hidden', !look.visible);
+      if (!look.visible && control.el.contains(document.activeElement)) document.activeElement.blur();
     }
-    if (f[5] !== was[5]) control.el.classList.toggle('hand', f[5] === '1');
-    const resized = f[2] !== was[2] || f[3] !== was[3];
+    if (look.hand !== was.hand) control.el.classList.toggle('hand', look.hand);
+    const resized = look.width !== was.width || look.height !== was.height;
     // A control shrunk to nothing shows nothing, not even its frame.
     if (resized) control.el.classList.toggle('empty', control.width === 0 || control.height === 0);
-    if (resized || f.length !== was.length || f.some((field, i) => i > 5 && field !== was[i])) {
-      painters[control.kind](control, f);
+    const drawn = control.fields || [];
+    if (resized || f.length !== drawn.length || f.some((field, i) => i >= everyWidth && field !== drawn[i])) {
+      painters[control.kind](control, look);
     }
     control.fields = f;
+    control.look = look;
   },
   // The game made another control active: the focus goes there if it is on show.
   focus(index) {
@@ -214,23 +216,22 @@ const view = {
     }
   },
   window(line) {
-    const f = line.split(kField);
-    if (document.title !== f[0]) document.title = f[0];
-    client.style.background = f[1];
-    // Each item's caption and default mark, then each item's language; the default item's language
-    // is the page's.
-    for (let i = 0; i < menuItems.length; ++i) {
-      const lang = f[2 + 2 * menuItems.length + i];
-      setText(menuItems[i], f[2 + 2 * i]);
-      menuItems[i].classList.toggle('bold', f[3 + 2 * i] === '1');
-      if (menuItems[i].lang !== lang) menuItems[i].lang = lang;
-      if (f[3 + 2 * i] === '1' && document.documentElement.lang !== lang) document.documentElement.lang = lang;
-    }
+    const look = readWindow(line);
+    if (document.title !== look.caption) document.title = look.caption;
+    client.style.background = look.colour;
+    // The default item is bold, and its language is the page's.
+    look.items.forEach((item, i) => {
+      setText(menuItems[i], item.caption);
+      menuItems[i].classList.toggle('bold', item.isDefault);
+      if (menuItems[i].lang !== item.lang) menuItems[i].lang = item.lang;
+      if (item.isDefault && document.documentElement.lang !== item.lang) document.documentElement.lang = item.lang;
+    });
   },
 };
 
 // The game's calls, drawn when the game waits.
 export const drawingCalls = {
+  createMenuItem: (...args) => drawLater(() => view.createMenuItem(...args)),
   create: (...args) => drawLater(() => view.create(...args)),
   look: (...args) => drawLater(() => view.look(...args)),
   focus: (...args) => drawLater(() => view.focus(...args)),

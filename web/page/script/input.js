@@ -18,18 +18,18 @@ export function listen(el, kind, index) {
   el.addEventListener('mousemove', () => post('kelmoraMouseMove', index, 'm' + index));
   el.addEventListener('click', (event) => {
     // A drawn-only control takes the second click of a double click for none.
-    if (kind !== 'x' && event.detail > 1 && event.detail % 2 === 0) return;
+    if (kind !== 'button' && event.detail > 1 && event.detail % 2 === 0) return;
     post('kelmoraClick', index);
   });
   // A link opens on Enter, as a browser's own links do.
-  if (kind === 'l') {
+  if (kind === 'label') {
     el.addEventListener('keydown', (event) => {
       if (event.key !== 'Enter' || event.repeat || el.getAttribute('role') !== 'link') return;
       event.preventDefault();
       post('kelmoraClick', index);
     });
   }
-  if (kind !== 'x') return;
+  if (kind !== 'button') return;
   // Pressed look while the button is held; Enter and Space click on release, as on the desktop.
   litUnderMouse(el);
   el.addEventListener('pointerdown', () => el.classList.add('down'));

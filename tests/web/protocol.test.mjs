@@ -1,0 +1,99 @@
+// The page reads the game's looks by the names the protocol's definition gives, and by no other.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const definition = JSON.parse(readFileSync(path.join(root, 'web/protocol.json'), 'utf8'));
+const drawing = readFileSync(path.join(root, 'web/page/script/drawing.js'), 'utf8');
+const names = (fields) => fields.map(([name]) => name);
+
+// The text of the member `name` of the object literal that starts at `object` in drawing.js.
+function member(object, name) {
+  const start = drawing.indexOf(object);
+  const end = drawing.indexOf('\n};', start);
+  const body = drawing.slice(start, end);
+  const at = body.search(new RegExp(`\\n  ${name}(\\(|: )`));
+  if (at < 0) return null;
+  const next = body.slice(at + 1).search(/\n  [a-zA-Z]+(\(|: )/);
+  return next < 0 ? body.slice(at) : body.slice(at, at + 1 + next);
+}
+
+const used = (text, variable) => [...text.matchAll(new RegExp(`\\b${variable}\\.(\\w+)`, 'g'))].map((m) => m[1]);
+
+describe('the page and the protocol', () => {
+  test('each kind is drawn, and its painter reads only fields the definition gives it', () => {
+    for (const [kind, fields] of Object.entries(definition.kinds)) {
+      const painter = member('const painters = {', kind);
+      assert.ok(painter, `no painter for ${kind}`);
+      assert.ok(member('const elements = {', kind), `no element for ${kind}`);
+      const known = [...names(definition.every), ...names(fields)];
+      for (const field of used(painter, 'v')) assert.ok(known.includes(field), `${kind} reads ${field}`);
+    }
+    const painted = [...drawing.slice(drawing.indexOf('const painters = {')).matchAll(/^ {2}(\w+)\(/gm)];
+    const kinds = Object.keys(definition.kinds);
+    for (const [, kind] of painted.slice(0, kinds.length)) assert.ok(kinds.includes(kind), `painter of ${kind}`);
+  });
+
+  test('the window and its menu items read only fields the definition gives them', () => {
+    const cases = [
+      [member('const view = {', 'look'), 'look', names(definition.every)],
+      [member('const view = {', 'window'), 'look', [...names(definition.window), 'items']],
+      [member('const view = {', 'window'), 'item', names(definition.menuItem)],
+    ];
+    for (const [text, variable, known] of cases) {
+      assert.ok(text, `no reader of ${variable}`);
+      const fields = used(text, variable);
+      assert.ok(fields.length > 0, `${variable} is read by name`);
+      for (const field of fields) assert.ok(known.includes(field), `${variable}.${field} is not in the protocol`);
+    }
+  });
+
+  test('a look is read by name past a font, and the window with each of its items', async () => {
+    const folder = mkdtempSync(path.join(tmpdir(), 'kelmora-protocol-'));
+    try {
+      const module = path.join(folder, 'protocol.mjs');
+      execFileSync('python3', [path.join(root, 'tools/protocol.py'), 'script', path.join(root, 'web/protocol.json'), module]);
+      const protocol = await import(pathToFileURL(module));
+      const label = '4\x1f5\x1f60\x1f70\x1f1\x1f0\x1fTen\x1fLiberation Sans\x1f13\x1f1\x1f0\x1f#ff0000\x1f1\x1f0\x1fhint\x1f1\x1f';
+      const look = protocol.readLook('label', protocol.splitLook(label));
+      assert.deepEqual(look, {
+        left: 4, top: 5, width: 60, height: 70, visible: true, hand: false, caption: 'Ten',
+        font: ['Liberation Sans', '13', '1', '0', '#ff0000'], centred: true, autoSize: false, hint: 'hint', link: true,
+      });
+      assert.equal(protocol.everyWidth, 6);
+      assert.deepEqual(protocol.kinds, Object.keys(definition.kinds));
+      const window = protocol.readWindow('Game\x1f#c0c0c0\x1fRU\x1f1\x1fru\x1fEN\x1f0\x1fen\x1f');
+      assert.deepEqual(window, {
+        caption: 'Game', colour: '#c0c0c0',
+        items: [{ caption: 'RU', isDefault: true, lang: 'ru' }, { caption: 'EN', isDefault: false, lang: 'en' }],
+      });
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  test('a definition that names a field twice or gives an unknown type is refused', () => {
+    const cases = [
+      ['twice', { ...definition, window: [['caption', 'text'], ['caption', 'text']] }, /names a field twice/],
+      ['unknown type', { ...definition, window: [['caption', 'words']] }, /unknown type words/],
+      ['a kind repeating a field every control has', { ...definition, kinds: { image: [['left', 'int']] } }, /every control has/],
+    ];
+    const folder = mkdtempSync(path.join(tmpdir(), 'kelmora-protocol-'));
+    try {
+      for (const [what, wrong, message] of cases) {
+        const file = path.join(folder, 'protocol.json');
+        writeFileSync(file, JSON.stringify(wrong));
+        assert.throws(
+          () => execFileSync('python3', [path.join(root, 'tools/protocol.py'), 'header', file, path.join(folder, 'out.h')], { stdio: 'pipe' }),
+          (error) => message.test(String(error.stderr)), what);
+      }
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+});

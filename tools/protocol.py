@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Makes both sides of the page's protocol from its one definition, web/protocol.json.
+
+    tools/protocol.py header DEFINITION OUT.h   the wasm's look structs and their writers
+    tools/protocol.py script DEFINITION OUT.js  the page's module reading looks by name
+
+The wasm fills a struct per kind with designated initializers, which the compiler holds to the
+definition's names and order; the page reads a look into an object by the same names. A field
+that one side names and the definition does not fails that side's build or its test.
+"""
+import json
+import pathlib
+import re
+import sys
+
+CPP_TYPES = {"int": "int", "bool": "bool", "text": "std::string", "colour": "TColor", "font": "TFont",
+             "picture": "int"}
+# The line's writer's method for each type.
+WRITERS = {"int": "number", "bool": "flag", "text": "text", "colour": "colour", "font": "font", "picture": "picture"}
+WIDTHS = {"font": 5}  # fields a type takes on the line; every other type takes one
+NAME = re.compile(r"^[a-z][A-Za-z0-9]*$")
+
+
+def load(path):
+    """The definition, its names checked: a record is a list of [name, type] pairs."""
+    spec = json.loads(pathlib.Path(path).read_text(encoding="utf-8"))
+    records = {"every": spec["every"], "window": spec["window"], "menuItem": spec["menuItem"],
+               **spec["kinds"]}
+    for record, fields in records.items():
+        names = [name for name, _ in fields]
+        if len(set(names)) != len(names):
+            sys.exit(f"{path}: {record} names a field twice")
+        for name, kind in fields:
+            if not NAME.match(name) or kind not in CPP_TYPES:
+                sys.exit(f"{path}: {record}.{name}: bad name or unknown type {kind}")
+    for name in spec["kinds"]:
+        if not NAME.match(name) or any(f[0] in dict(spec["every"]) for f in spec["kinds"][name]):
+            sys.exit(f"{path}: kind {name}: bad name, or a field that every control has already")
+    return spec
+
+
+def struct_name(record):
+    return record[0].upper() + record[1:]
+
+
+def header(spec, source):
+    out = [f"// The looks the wasm hands the page, made by tools/protocol.py from {source}: edit that, not this.",
+           "#pragma once", "", "#include <string>", "", '#include "core/colors.h"', '#include "core/controls.h"',
+           "", "namespace look {", "",
+           "// A field that has no value unless it is given one: a look that leaves it out does not build.",
+           "template <class T>",
+           "struct Required {",
+           "  Required(const T& given) : value(given) {}",
+           "  T value;",
+           "};", "",
+           "// The kinds of control, numbered as the page numbers them.",
+           "enum class Kind { " + ", ".join(spec["kinds"]) + " };", ""]
+    records = {"every": spec["every"], **spec["kinds"], "window": spec["window"], "menuItem": spec["menuItem"]}
+    for record, fields in records.items():
+        name = struct_name(record)
+        out.append(f"struct {name} {{")
+        out.extend(f"  Required<{CPP_TYPES[kind]}> {field};" for field, kind in fields)
+        out.append("};")
+        out.append("")
+        # Each field goes through the line's writer for its type, in the definition's order.
+        out.append("template <class Line>")
+        unused = "" if fields else "[[maybe_unused]] "
+        out.append(f"void write({unused}Line& line, {unused}const {name}& look) {{")
+        out.extend(f"  line.{WRITERS[kind]}(look.{field}.value);" for field, kind in fields)
+        out.append("}")
+        out.append("")
+    out.append("}  // namespace look")
+    return "\n".join(out) + "\n"
+
+
+def script(spec, source):
+    def layout(fields):
+        return [[name, kind] for name, kind in fields]
+
+    data = {"every": layout(spec["every"]),
+            "kinds": {kind: layout(fields) for kind, fields in spec["kinds"].items()},
+            "window": layout(spec["window"]), "menuItem": layout(spec["menuItem"])}
+    return f"""// The looks the page receives, read by name: made by tools/protocol.py from {source}.
+
+const kField = '\\x1f';
+const kWidths = {json.dumps(WIDTHS)};
+const kLayout = {json.dumps(data)};
+
+// The kinds of control, by the number the game gives each.
+export const kinds = Object.keys(kLayout.kinds);
+
+// The fields of `layout` from `fields[at]` on, by name; and where they end.
+function read(layout, fields, at, into) {{
+  for (const [name, type] of layout) {{
+    const width = kWidths[type] || 1;
+    const raw = fields[at];
+    if (width > 1) into[name] = fields.slice(at, at + width);
+    else if (type === 'bool') into[name] = raw === '1';
+    else if (type === 'int' || type === 'picture') into[name] = Number(raw);
+    else into[name] = raw;
+    at += width;
+  }}
+  return at;
+}}
+
+// A control's look, split into fields already: the fields every control has, then its kind's.
+export function readLook(kind, fields) {{
+  const look = {{}};
+  read(kLayout.kinds[kind], fields, read(kLayout.every, fields, 0, look), look);
+  return look;
+}}
+
+// How many fields come before a kind's own: a look's place and state.
+export const everyWidth = kLayout.every.reduce((sum, [, type]) => sum + (kWidths[type] || 1), 0);
+
+// The window's look: its own fields, then each menu item's.
+export function readWindow(line) {{
+  const fields = line.split(kField);
+  const look = {{ items: [] }};
+  let at = read(kLayout.window, fields, 0, look);
+  while (at < fields.length - 1) {{
+    const item = {{}};
+    at = read(kLayout.menuItem, fields, at, item);
+    look.items.push(item);
+  }}
+  return look;
+}}
+
+// A look's fields as the game wrote them, each ended by the separator.
+export function splitLook(line) {{
+  return line.split(kField);
+}}
+"""
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4 or sys.argv[1] not in ("header", "script"):
+        sys.exit("usage: tools/protocol.py header|script DEFINITION OUT")
+    definition = pathlib.Path(sys.argv[2])
+    make = header if sys.argv[1] == "header" else script
+    text = make(load(definition), "web/protocol.json")
+    out = pathlib.Path(sys.argv[3])
+    out.parent.mkdir(parents=True, exist_ok=True)
+    if not out.exists() or out.read_text(encoding="utf-8") != text:
+        out.write_text(text, encoding="utf-8")
