@@ -12,6 +12,10 @@
 // is forgotten.
 //
 // Each copy of the site on one origin keeps its own files: the keepings are named by its scope.
+//
+// The page posts the Bin files it will need, in the order it needs them ({ ahead: [paths] }), and
+// a file to fetch before the rest ({ first: path }): they are fetched and kept here, so that the
+// page never handles the bytes of a file before the game asks for it.
 
 const kVersion = '@KELMORA_SITE_VERSION@';
 const kSiteFiles = @KELMORA_PRECACHE@;
@@ -86,13 +90,61 @@ async function refreshBehind(request, cache) {
   if (response.status === 404 || response.status === 410) await cache.delete(request, { ignoreSearch: true });
 }
 
+// Bin files still to fetch ahead, in order; those asked of the server during the page's visit,
+// which need no second asking; those on their way ahead, by address, until kept.
+const ahead = [];
+const asked = new Set();
+const onTheirWay = new Map();
+let fetchingAhead = null;
+let visit = null;
+
+self.addEventListener('message', (event) => {
+  // A page of a new visit: every file is asked of the server again, to refresh its kept copy.
+  if (event.source?.id !== visit) {
+    visit = event.source?.id;
+    asked.clear();
+  }
+  const binUrl = (path) => {
+    const url = new URL(path, kSite).href;
+    return url.startsWith(kBin) ? url : null;
+  };
+  for (const url of (event.data?.ahead ?? []).map(binUrl)) {
+    if (url && !ahead.includes(url)) ahead.push(url);
+  }
+  const first = event.data?.first && binUrl(event.data.first);
+  if (first && !asked.has(first)) {
+    if (ahead.includes(first)) ahead.splice(ahead.indexOf(first), 1);
+    ahead.unshift(first);
+  }
+  fetchingAhead ??= Promise.all([0, 1, 2].map(fetchAhead)).finally(() => { fetchingAhead = null; });
+  event.waitUntil(fetchingAhead);
+});
+
+// Fetches the files ahead one after the other: each is kept, or a kept one refreshed, as when the
+// page asks for it; a failure leaves it to be asked again when the game needs it.
+async function fetchAhead() {
+  const cache = await caches.open(kBinCache);
+  while (ahead.length) {
+    const url = ahead.shift();
+    if (asked.has(url)) continue;
+    asked.add(url);
+    const fetching = refreshBehind(new Request(url), cache).catch(() => asked.delete(url));
+    onTheirWay.set(url, fetching);
+    await fetching;
+    onTheirWay.delete(url);
+  }
+}
+
 // Kept: answered at once and refreshed behind. Not kept: asked of the server; offline, taken from
 // what the browser fetched before this worker took the page over (the first visit's), else absent,
 // as a missing file is to the game.
 async function binFile(event) {
   const request = event.request;
   const cache = await caches.open(kBinCache);
+  // On its way ahead: answered once kept, rather than asked of the server twice.
+  await onTheirWay.get(request.url);
   const kept = await cache.match(request, { ignoreSearch: true });
+  asked.add(request.url);
   if (kept) {
     event.waitUntil(refreshBehind(request, cache).catch(() => {}));
     return kept;

@@ -7,15 +7,14 @@ import { drawNow } from './queue.js';
 // then counts as there; a sound that is still on its way when the game opens it is left out that
 // once, and a picture is shown when it comes.
 const kHoldMs = 100;
-// The most the page holds of files fetched ahead and not yet used, before the service worker keeps
-// what the page fetches. Beyond it, and once the worker keeps them, a file fetched ahead is left
-// to the worker's keeping (or the browser's), and asked of it again when the game needs it.
+// The most the page holds of files it fetched ahead itself and has not yet used. Beyond it, a file
+// fetched ahead is left to the browser's keeping, and asked of it again when the game needs it.
 const kHeldBytes = 16 << 20;
 
 // What the server's answer means to the game: absent, as a missing file is on the desktop, or the
 // file's bytes, or the reason it cannot be read. `again`: the answer is not kept, and the next use
 // of the file asks again (a server error, no network, a connection lost halfway).
-async function ask(path, keep = true) {
+async function ask(path) {
   let response;
   try {
     response = await fetch(path);
@@ -26,21 +25,9 @@ async function ask(path, keep = true) {
   if (!response.ok) {
     return { reason: `${response.status} ${response.statusText}`.trim(), again: response.status >= 500 };
   }
-  if (!keep) return drain(response);
   // A connection lost halfway leaves the file unreadable, as a read error does on the desktop.
   const body = await response.arrayBuffer().catch(() => null);
   return body ? { bytes: new Uint8Array(body) } : { reason: 'Read error', again: true };
-}
-
-// Reads the file through, for the service worker to keep, and lets go of each part as it comes.
-async function drain(response) {
-  try {
-    const reader = response.body.getReader();
-    while (!(await reader.read()).done);
-    return { kept: true };
-  } catch {
-    return { reason: 'Read error', again: true };
-  }
 }
 
 // Hosts tell a missing file in more ways than 404: a folder of that name answered by a redirect to
@@ -68,16 +55,13 @@ function forget(path, entry) {
 // was on its way: the game's own answer stays until the game has used it, even a failure, which
 // the game must see, and one that is not kept is asked again at the game's next use.
 function fetchOnce(path, ahead) {
-  // Fetched through the service worker, which keeps what the page fetches.
-  const entry = { settled: null, kept: Boolean(navigator.serviceWorker?.controller), wanted: !ahead };
-  // Fetched ahead while the worker keeps it: for its keeping only.
-  const keep = !(ahead && entry.kept);
-  entry.answer = ask(path, keep).then((answer) => {
-    if (answer.kept || (ahead && answer.again && !entry.wanted)) {
+  const entry = { settled: null, wanted: !ahead };
+  entry.answer = ask(path).then((answer) => {
+    if (ahead && answer.again && !entry.wanted) {
       forget(path, entry);
     } else if (ahead && !entry.wanted && answer.bytes && heldBytes + answer.bytes.length > kHeldBytes) {
       forget(path, entry);
-      answer = { kept: true };  // in the worker's keeping, not here
+      answer = { kept: true };  // in the browser's keeping, not here
     } else if (held.get(path) === entry && answer.bytes) {
       heldBytes += answer.bytes.length;
     }
@@ -97,6 +81,9 @@ function fresh(path) {
   return entry;
 }
 
+// The server has said it has no such file: so it stays for the visit.
+const absentForGood = (entry) => Boolean(entry?.settled?.absent && !entry.settled.again);
+
 const delay = (ms) => new Promise((done) => setTimeout(done, ms));
 
 export const files = {
@@ -108,11 +95,12 @@ export const files = {
   // most. Absent only when the server said so; the file stays held for the game's use.
   async exists(path) {
     try {
+      melodyFirst(path);
       const held = delay(kHoldMs);
       const entry = fresh(path);
       drawNow();
       let answer = await Promise.race([entry.answer, held]);
-      // Fetched ahead into the worker's keeping: asked of it now.
+      // Fetched ahead into the browser's keeping: asked of it now.
       if (answer?.kept) answer = await Promise.race([fresh(path).answer, held]);
       return answer?.absent ? 0 : 1;
     } catch (error) {
@@ -129,21 +117,42 @@ export const files = {
   // The game has what it needs from the file: the page lets go of it, but for an absent one.
   used(path) {
     const entry = held.get(path);
-    if (entry?.settled && !(entry.settled.absent && !entry.settled.again)) forget(path, entry);
+    if (entry?.settled && !absentForGood(entry)) forget(path, entry);
   },
-  // Fetches the files ahead, a few at a time, in the order given.
+  // Has the files fetched ahead, in the order given: by the service worker, which keeps them, once
+  // it has taken the page over, else by the page itself, a few at a time.
   fetchAhead(paths) {
-    let next = 0;
-    const worker = async () => {
-      while (next < paths.length) {
-        const path = paths[next++];
-        const entry = held.get(path);
-        if (!entry) await fetchOnce(path, true).answer;
-        // Held since before the worker kept what the page fetches: fetched again for its keeping,
-        // unless the server has said it has no such file.
-        else if (!entry.kept && !entry.settled?.absent && navigator.serviceWorker?.controller) await ask(path, false);
-      }
-    };
-    for (let i = 0; i < 3; ++i) worker().catch((error) => console.error(error));
+    const worker = navigator.serviceWorker?.controller;
+    // Not those the server has said it has no such file for: they stay absent for the visit.
+    if (worker) return worker.postMessage({ ahead: paths.filter((path) => !absentForGood(held.get(path))) });
+    for (const path of paths) if (!pending.includes(path) && !fetchedAhead.has(path)) pending.push(path);
+    while (fetchers < 3 && pending.length) {
+      ++fetchers;
+      fetchPending().catch((error) => console.error(error)).finally(() => --fetchers);
+    }
   },
 };
+
+// A round's melody is needed once its picture is: it goes to the front of what is still to be
+// fetched ahead.
+function melodyFirst(path) {
+  const round = /^Bin\/Image\/(\d+)\.jpg$/.exec(path);
+  if (!round) return;
+  const melody = `Bin/Melody/${round[1]}.wav`;
+  navigator.serviceWorker?.controller?.postMessage({ first: melody });
+  const at = pending.indexOf(melody);
+  if (at > 0) pending.unshift(...pending.splice(at, 1));
+}
+
+// What the page still has to fetch ahead itself, and what it has fetched ahead.
+const pending = [];
+const fetchedAhead = new Set();
+let fetchers = 0;
+
+async function fetchPending() {
+  while (pending.length) {
+    const path = pending.shift();
+    fetchedAhead.add(path);
+    if (!held.has(path)) await fetchOnce(path, true).answer;
+  }
+}
