@@ -14,7 +14,7 @@
 #include "desktop/qt/qt_clock.h"
 #include "desktop/qt/qt_error_box.h"
 #include "desktop/qt/qt_url_opener.h"
-#include "desktop/services/random.h"
+#include "core/random.h"
 #include "desktop/services/sdl_sound.h"
 
 // The application's title, as the error box shows it; the window's own caption comes from the form.

@@ -7,7 +7,7 @@
 #include "art/builtin_art.h"
 #include "board/form.h"
 #include "core/dispatcher.h"
-#include "desktop/services/random.h"
+#include "core/random.h"
 #include "windows/main_window.h"
 #include "windows/message_box.h"
 #include "windows/shell_links.h"

@@ -4,7 +4,6 @@
 add_executable(media_tests
   ${CMAKE_CURRENT_LIST_DIR}/media/files_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/disk_files_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/media/random_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/jpeg_loader_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/jpeg_header_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/sdl_sound_test.cpp

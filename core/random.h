@@ -1,4 +1,4 @@
-// The real random source: a Mersenne twister seeded from the clock.
+// The real random source for every view: a Mersenne twister seeded from the clock.
 #pragma once
 
 #include <random>

@@ -1,10 +1,10 @@
-// The desktop's clock-seeded random source, driving the game's first problem.
+// The clock-seeded random source, driving the game's first problem.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "desktop/services/random.h"
+#include "core/random.h"
 #include "game_fixture.h"
 
 TEST(StartUp, FirstProblemIsNeverTheLastSlotWithTheRealGenerator) {

@@ -1,5 +1,5 @@
 // Seeded once from the wall clock; draws are uniform over 0 .. n-1.
-#include "desktop/services/random.h"
+#include "core/random.h"
 
 #include <chrono>
 
