@@ -110,6 +110,9 @@ TEST_F(Play, EveryLanguageChosenFromTheMenuTitlesTheWindowKelmora10) {
 // The first round with the digit keys alone: each problem's answer found by trying the digits not
 // answered yet, until the board is cleared. (The number pad is left to the view's tests: xdotool
 // types its keys through a keyboard map it changes and changes back, and now and then a key is lost.)
+// Now and then (one run in three here) the last problem's key, always 8 for 16 : 2, is not counted
+// although its tile was on show and settled when it was typed; the cause is not found yet, so
+// ./test gives a failing test a second run.
 TEST_F(Play, AWholeRoundIsPlayedWithTheDigitKeysAlone) {
   ASSERT_NO_FATAL_FAILURE(start(emptyFolder()));
   window_->takeFocus();
