@@ -13,14 +13,9 @@ import { gzipSync } from 'node:zlib';
 import { launchChromium } from '../tools/headless_chromium.mjs';
 import { serveSite } from '../tools/serve_site.mjs';
 import { Game, kDesktop } from '../tools/web_game.mjs';
+import { median } from './median.mjs';
 
 const kHere = path.dirname(fileURLToPath(import.meta.url));
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
 
 // One line of figures: what, how much, and what that is against its reference.
 function line(what, amount, unit, comparison = '') {

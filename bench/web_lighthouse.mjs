@@ -12,14 +12,9 @@ import lighthouse from 'lighthouse';
 
 import { launchChromium } from '../tools/headless_chromium.mjs';
 import { serveSite } from '../tools/serve_site.mjs';
+import { median } from './median.mjs';
 
 const kGoals = { performance: 0.95, tbt: 200 };
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
 
 // One run in a tab of its own, with nothing kept from an earlier run.
 async function score(browser, url) {

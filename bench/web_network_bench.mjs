@@ -12,15 +12,10 @@ import path from 'node:path';
 import { launchChromium } from '../tools/headless_chromium.mjs';
 import { serveSite } from '../tools/serve_site.mjs';
 import { Game, kDesktop } from '../tools/web_game.mjs';
+import { median } from './median.mjs';
 
 const kSlowLink = { bitsPerSecond: 800_000, delayMs: 300 };
 const kGreen = 'rgb(0, 128, 0)';
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
 
 function line(what, amount, unit, comparison = '') {
   console.log(`  ${what.padEnd(46)} ${amount.toFixed(1).padStart(8)} ${unit}${comparison && `   ${comparison}`}`);
