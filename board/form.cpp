@@ -90,7 +90,7 @@ TColor TForm1::BorderColour(int tile) { return kBorderColours.at(tile); }
 TForm1::TForm1(FormServices services) : MediaPlayer1(services.sound, services.files), services_(services) {
   Caption = "Kelmora";
 
-  place(Image2, "Image2", 0, 0, 379, 462);
+  place(Image2, "Image2", 0, 0, ClientWidth, ClientHeight);
   Image2.OnMouseMove = [this](TObject* s) { Image2MouseMove(s); };
 
   place(Label1, "Label1", 44, 422, 221, 14);

@@ -49,8 +49,8 @@ class TForm1 : public TObject, public GameState {
 
   // The window.
   std::string Caption;
-  int ClientWidth = 379;
-  int ClientHeight = 462;
+  static constexpr int ClientWidth = 379;
+  static constexpr int ClientHeight = 462;
   // The menu bar above the client area, as high as the system's on the machines the game was made on.
   static constexpr int MenuBarHeight = 19;
   TColor Color = 0x00AA00AA;

@@ -33,6 +33,11 @@ def load(path):
         for name, kind in fields:
             if not NAME.match(name) or kind not in CPP_TYPES:
                 sys.exit(f"{path}: {record}.{name}: bad name or unknown type {kind}")
+    if not all(NAME.match(name) and isinstance(size, int) and size > 0 for name, size in spec["windowSize"].items()):
+        sys.exit(f"{path}: windowSize: bad name or size")
+    pictures = spec["builtinPictures"]
+    if not all(NAME.match(name) for name in pictures) or sorted(pictures.values()) != list(range(1, len(pictures) + 1)):
+        sys.exit(f"{path}: builtinPictures: bad name, or numbers that are not 1, 2, ...")
     for name in spec["kinds"]:
         if not NAME.match(name) or any(f[0] in dict(spec["every"]) for f in spec["kinds"][name]):
             sys.exit(f"{path}: kind {name}: bad name, or a field that every control has already")
@@ -69,6 +74,16 @@ def header(spec, source):
         out.extend(f"  line.{WRITERS[kind]}(look.{field}.value);" for field, kind in fields)
         out.append("}")
         out.append("")
+    out.append("// The window's size in layout pixels, which the page lays out before the game starts.")
+    out.append("namespace window_size {")
+    out.extend(f"constexpr int {name} = {size};" for name, size in spec["windowSize"].items())
+    out.append("}  // namespace window_size")
+    out.append("")
+    out.append("// The built-in pictures, which the page decodes before the game starts, by their numbers.")
+    out.append("namespace builtin {")
+    out.extend(f"constexpr int {name} = {number};" for name, number in spec["builtinPictures"].items())
+    out.append("}  // namespace builtin")
+    out.append("")
     out.append("}  // namespace look")
     return "\n".join(out) + "\n"
 
@@ -85,6 +100,12 @@ def script(spec, source):
 const kField = '\\x1f';
 const kWidths = {json.dumps(WIDTHS)};
 const kLayout = {json.dumps(data)};
+
+// The window's size in layout pixels, laid out before the game starts.
+export const windowSize = {json.dumps(spec["windowSize"])};
+
+// The built-in pictures, which the page decodes before the game starts, by their numbers.
+export const builtinPictures = {json.dumps(spec["builtinPictures"])};
 
 // The kinds of control, by the number the game gives each.
 export const kinds = Object.keys(kLayout.kinds);

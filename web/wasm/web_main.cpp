@@ -8,6 +8,7 @@
 #include "board/form.h"
 #include "core/dispatcher.h"
 #include "media/bin_files.h"
+#include "page_looks.h"  // made from web/protocol.json
 #include "web/wasm/web_files.h"
 #include "web/wasm/web_pictures.h"
 #include "web/wasm/web_services.h"
@@ -17,9 +18,6 @@
 namespace {
 
 constexpr const char* kApplicationTitle = "Kelmora 1.0";
-// The page decodes the built-in artwork before it starts the game, under these numbers.
-constexpr int kBackgroundPicture = 1;
-constexpr int kFirstPicture = 2;
 
 struct Game {
   WebFiles files;
@@ -49,8 +47,8 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
   Game& g = *game;
   g.dispatcher.Title = kApplicationTitle;
   g.form.PictureScale = pictureScale;
-  g.form.Image1.Picture = pagePicture(kFirstPicture, g.form.Image1.Width, g.form.Image1.Height);
-  g.form.Image2.Picture = pagePicture(kBackgroundPicture, g.form.Image2.Width, g.form.Image2.Height);
+  g.form.Image1.Picture = pagePicture(look::builtin::first, g.form.Image1.Width, g.form.Image1.Height);
+  g.form.Image2.Picture = pagePicture(look::builtin::background, g.form.Image2.Width, g.form.Image2.Height);
   g.clock.attach(g.timers);
   g.dispatcher.afterEach([&g] { g.view.sync(); });
   g.dispatcher.afterEach([&g] { g.clock.reconcile(); });

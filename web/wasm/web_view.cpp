@@ -11,6 +11,12 @@
 
 namespace {
 
+// The page lays the window out before the game starts, at the size the protocol gives it.
+static_assert(look::window_size::clientWidth == TForm1::ClientWidth &&
+                  look::window_size::clientHeight == TForm1::ClientHeight &&
+                  look::window_size::menuBarHeight == TForm1::MenuBarHeight,
+              "web/protocol.json gives the page another window size than the game's");
+
 EM_JS(void, pageCreate, (int index, int kind, const char* name),
       { Module.view.create(index, kind, UTF8ToString(name)); });
 EM_JS(void, pageCreateMenuItem, (int index, const char* name),

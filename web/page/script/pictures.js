@@ -3,12 +3,14 @@
 
 import { files } from './files.js';
 import { placing } from './placing.js';
+import { builtinPictures } from './protocol.js';
 import { post } from './queue.js';
 
 // The built-in artwork comes drawn at two densities: name.png as the window is laid out, and
 // name@2x.png at twice the pixels, taken wherever the window shows at more than one device pixel a
 // layout pixel.
-const kBuiltinPictures = [['art/background', '.png', 1], ['art/first', '.jpg', 2]];
+const kBuiltinPictures = [['art/background', '.png', builtinPictures.background],
+  ['art/first', '.jpg', builtinPictures.first]];
 const builtinDensity = () => (placing.deviceScale > 1 ? 2 : 1);
 
 // A picture is decoded at the size it shows in device pixels: the game asks for its size in the
@@ -27,7 +29,7 @@ export const pictures = {
   kept: new Map(),  // by number, once decoded
   expected: new Map(),  // by number: { path, width, height } until decoded or dropped
   files: new Map(),  // by number: { path, width, height } of each decoded picture of a file
-  next: 3,
+  next: kBuiltinPictures.length + 1,
   // Called with a picture's number once it can be shown.
   onReady: () => {},
   expect(path, width, height) {

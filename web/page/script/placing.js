@@ -1,9 +1,13 @@
 // Places the window in the browser's viewport: at exactly the window's size it is drawn at scale 1
 // from the top left; in any other viewport it is scaled to fit, centred, its proportions kept.
 
-const kWidth = 379;
-const kHeight = 481;
+import { windowSize } from './protocol.js';
+
+const kWidth = windowSize.clientWidth;
+const kHeight = windowSize.menuBarHeight + windowSize.clientHeight;
 const windowEl = document.getElementById('window');
+// The style sheet sizes the window, its menu bar and its client area by these.
+for (const [name, size] of Object.entries(windowSize)) windowEl.style.setProperty(`--${name}`, `${size}px`);
 
 // The density the game was started at, and the window's device pixels per layout pixel now (its
 // scale on screen times the screen's density), and what is told when that changes.
