@@ -3,15 +3,10 @@
 
 #include <algorithm>
 
-const char* const kGoSound = "Bin\\Melody\\01.wav";
-const char* const kWrongSound = "Bin\\Melody\\02.wav";
-const char* const kRightSound = "Bin\\Melody\\03.wav";
-const char* const kVictorySound = "Bin\\Melody\\26.wav";
-
 std::string picturePath(const std::string& name) { return "Bin/Image/" + name + ".jpg"; }
 std::string melodyPath(const std::string& name) { return "Bin/Melody/" + name + ".wav"; }
 
-// The fixed names are written with "\\", as the game has always named them; a store is asked with "/".
+// A store is asked with "/".
 static std::string slashed(std::string name) {
   std::replace(name.begin(), name.end(), '\\', '/');
   return name;

@@ -12,11 +12,11 @@ constexpr int kFinalPicture = 26;
 // The picture and the melody of a name such as "7" or "26".
 std::string picturePath(const std::string& name);  // Bin/Image/<name>.jpg
 std::string melodyPath(const std::string& name);   // Bin/Melody/<name>.wav
-// The four sounds that are not a picture's melody.
-extern const char* const kGoSound;       // the Go button
-extern const char* const kWrongSound;    // a wrong answer
-extern const char* const kRightSound;    // a right answer
-extern const char* const kVictorySound;  // the end of the final
+// The four sounds that are not a picture's melody, named with "\\" as the game has always named them.
+inline constexpr char kGoSound[] = "Bin\\Melody\\01.wav";       // the Go button
+inline constexpr char kWrongSound[] = "Bin\\Melody\\02.wav";    // a wrong answer
+inline constexpr char kRightSound[] = "Bin\\Melody\\03.wav";    // a right answer
+inline constexpr char kVictorySound[] = "Bin\\Melody\\26.wav";  // the end of the final
 
 // Every file the game may open, each once, with "/" separators: the answers' sounds and the Go
 // button's first, then the rounds' pictures with their melodies by number, then the final's picture

@@ -35,6 +35,9 @@ def load(path):
                 sys.exit(f"{path}: {record}.{name}: bad name or unknown type {kind}")
     if not all(NAME.match(name) and isinstance(size, int) and size > 0 for name, size in spec["windowSize"].items()):
         sys.exit(f"{path}: windowSize: bad name or size")
+    start = spec["beforeStart"]
+    if not isinstance(start["roundPictures"], int) or not all(isinstance(f, str) for f in start["answerSounds"]):
+        sys.exit(f"{path}: beforeStart: roundPictures is a number, answerSounds file names")
     pictures = spec["builtinPictures"]
     if not all(NAME.match(name) for name in pictures) or sorted(pictures.values()) != list(range(1, len(pictures) + 1)):
         sys.exit(f"{path}: builtinPictures: bad name, or numbers that are not 1, 2, ...")
@@ -50,7 +53,7 @@ def struct_name(record):
 
 def header(spec, source):
     out = [f"// The looks the wasm hands the page, made by tools/protocol.py from {source}: edit that, not this.",
-           "#pragma once", "", "#include <string>", "", '#include "core/colors.h"', '#include "core/controls.h"',
+           "#pragma once", "", "#include <string>", "#include <string_view>", "", '#include "core/colors.h"', '#include "core/controls.h"',
            "", "namespace look {", "",
            "// A field that has no value unless it is given one: a look that leaves it out does not build.",
            "template <class T>",
@@ -84,11 +87,20 @@ def header(spec, source):
     out.extend(f"constexpr int {name} = {number};" for name, number in spec["builtinPictures"].items())
     out.append("}  // namespace builtin")
     out.append("")
+    start = spec["beforeStart"]
+    out.append("// What the page fetches while the wasm is on its way: the answers' sounds, and one of the")
+    out.append("// rounds' pictures, the one the game's first draw below their number chooses.")
+    out.append("namespace before_start {")
+    out.append(f"constexpr int roundPictures = {start['roundPictures']};")
+    out.append("constexpr std::string_view answerSounds[] = {" + ", ".join(json.dumps(f) for f in start["answerSounds"]) + "};")
+    out.append("}  // namespace before_start")
+    out.append("")
     out.append("}  // namespace look")
     return "\n".join(out) + "\n"
 
 
 def script(spec, source):
+    start = spec["beforeStart"]
     def layout(fields):
         return [[name, kind] for name, kind in fields]
 
@@ -106,6 +118,10 @@ export const windowSize = {json.dumps(spec["windowSize"])};
 
 // The built-in pictures, which the page decodes before the game starts, by their numbers.
 export const builtinPictures = {json.dumps(spec["builtinPictures"])};
+
+// What the page fetches while the wasm is on its way: the answers' sounds, and one of the rounds'
+// pictures, the one the game's first draw below their number chooses.
+export const beforeStart = {json.dumps(start)};
 
 // The kinds of control, by the number the game gives each.
 export const kinds = Object.keys(kLayout.kinds);

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/form.h"
@@ -18,6 +19,21 @@
 namespace {
 
 constexpr const char* kApplicationTitle = "Kelmora 1.0";
+
+// Whether the page's name of a file, with "/", is the game's, with "\\".
+constexpr bool sameFile(std::string_view page, std::string_view game) {
+  if (page.size() != game.size()) return false;
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    if (page[i] != (game[i] == '\\' ? '/' : game[i])) return false;
+  }
+  return true;
+}
+// The page fetches these before the game starts, by the protocol's definition.
+static_assert(look::before_start::roundPictures == kRoundPictures &&
+                  sameFile(look::before_start::answerSounds[0], kRightSound) &&
+                  sameFile(look::before_start::answerSounds[1], kWrongSound) &&
+                  sameFile(look::before_start::answerSounds[2], kGoSound),
+              "web/protocol.json has the page fetch other files before the game starts than the game's");
 
 struct Game {
   WebFiles files;

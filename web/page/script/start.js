@@ -6,17 +6,13 @@ import { drawingCalls } from './drawing.js';
 import { errorBox } from './error_box.js';
 import { files } from './files.js';
 import { pictures } from './pictures.js';
+import { beforeStart } from './protocol.js';
 import { keepPlaced, placing } from './placing.js';
 import { connect, post } from './queue.js';
 import { random } from './random.js';
 import { sound } from './sound.js';
 import { timers } from './timers.js';
 
-// What the page fetches while the wasm is still on its way, before the game can list its files:
-// the answers' sounds and the picture the game starts on, which its first draw below 25 chooses
-// among the rounds' pictures.
-const kRoundPictures = 25;
-const kAnswerSounds = ['Bin/Melody/03.wav', 'Bin/Melody/02.wav', 'Bin/Melody/01.wav'];
 
 keepPlaced();
 
@@ -47,8 +43,8 @@ compiled.catch(cannotLoad);
 // The answers' sounds and the picture the game will start on, one of the rounds' pictures, are
 // fetched while the wasm is on its way, so that the game need not wait for them; the start
 // picture's melody, needed at the end of the first round, follows once the board is on screen.
-const start = random.nextBelow(kRoundPictures);
-files.fetchAhead([...kAnswerSounds, `Bin/Image/${start}.jpg`]);
+const start = random.nextBelow(beforeStart.roundPictures);
+files.fetchAhead([...beforeStart.answerSounds, `Bin/Image/${start}.jpg`]);
 
 const builtinReady = pictures.builtin();
 const fontsReady = Promise.all([document.fonts.load('11px "Liberation Sans"'),
