@@ -13,13 +13,25 @@ namespace {
 
 constexpr auto kLimit = std::chrono::seconds(30);
 
+// The smallest window taken for a program's own when it has no window manager's frame: Wine draws
+// the frames itself when told there is no window manager, and maps its windows as override-redirect
+// ones, beside 1 x 1 helpers of its own that must not be taken for the program's window.
+constexpr int kSmallestUnmanagedSide = 32;
+
+bool isProgramWindow(Display* display, const XMapEvent& map) {
+  if (!map.override_redirect) return true;
+  XWindowAttributes a{};
+  return XGetWindowAttributes(display, map.window, &a) != 0 && a.width >= kSmallestUnmanagedSide &&
+         a.height >= kSmallestUnmanagedSide;
+}
+
 // Waits for the X server to map a new top-level window; 0 when none is mapped in time.
 Window awaitMappedWindow(Display* display, SteadyTime deadline) {
   for (;;) {
     while (XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
-      if (event.type == MapNotify && !event.xmap.override_redirect) return event.xmap.window;
+      if (event.type == MapNotify && isProgramWindow(display, event.xmap)) return event.xmap.window;
     }
     const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return 0;

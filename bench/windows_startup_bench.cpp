@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,9 +35,17 @@ int main(int argc, char* argv[]) {
   std::vector<StartSubject> subjects = {{"kelmora.exe, demo folder", argv[1], argv[3], {}, {}, {}},
                                         {"kelmora.exe, empty folder", argv[1], empty, {}, {}, {}},
                                         {"bare Win32 program", argv[2], empty, {}, {}, {}}};
-  measureInTurns(subjects, runs, [&screen](StartSubject& s) { measureStart(screen, s); });
+  // A start that fails ends the bench, but not before the Wine server and the screen are gone.
+  int status = 0;
+  try {
+    measureInTurns(subjects, runs, [&screen](StartSubject& s) { measureStart(screen, s); });
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "windows_startup_bench: %s\n", e.what());
+    status = 1;
+  }
   std::filesystem::remove_all(empty);
   std::system("wineserver -k");
+  if (status != 0) return status;
 
   reportAgainst("Start-up under Wine, exec to the first painted frame", "ms", kReference, 1.15, subjects,
                 &StartSubject::firstFrameMs);
