@@ -114,9 +114,17 @@ class PlayFixture : public ::testing::Test {
 
   // The look of an answer tile's place, inside its frames: the picture beneath it if that is what
   // shows (looked for first: a picture may have pale parts), else the tile's pale face.
-  int lookOf(int tile) const {
+  int lookOf(int tile) const { return lookIn(tileShot(tile), tile); }
+
+  // What the screen shows of an answer tile's place, inside its frames, at one moment.
+  Shot tileShot(int tile) const {
     const Box& p = layout::kAnswerTiles[tile];
-    const Shot shot = window_->grab(p.left + kTileInset, p.top + kTileInset + menuHeight_, kLooked, kLooked);
+    return window_->grab(p.left + kTileInset, p.top + kTileInset + menuHeight_, kLooked, kLooked);
+  }
+
+  // The look of an answer tile's place in a shot of it.
+  int lookIn(const Shot& shot, int tile) const {
+    const Box& p = layout::kAnswerTiles[tile];
     if (shot.rgb.empty()) return kUnclear;
     for (int i = 0; i < static_cast<int>(pictures_.size()); ++i) {
       const Bitmap& b = *pictures_[i].bitmap;

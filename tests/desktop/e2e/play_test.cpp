@@ -21,11 +21,11 @@ class Play : public PlayFixture {
   void start(const std::filesystem::path& folder) { PlayFixture::start(KELMORA_GAME, folder); }
 
   // True while an answer tile is on show with a plain caption: not in the middle of a blink, when
-  // it may be hidden and its caption is red.
+  // it may be hidden and its caption is red. Both are read from one shot: a face seen just before
+  // a blink hides the tile and no red seen just after would pass a hidden tile for a settled one.
   bool settled(int tile) const {
-    if (lookOf(tile) != kFace) return false;
-    const Box& p = layout::kAnswerTiles[tile];
-    const Shot shot = window_->grab(p.left + kTileInset, p.top + kTileInset + menuHeight_, kLooked, kLooked);
+    const Shot shot = tileShot(tile);
+    if (lookIn(shot, tile) != kFace) return false;
     return std::none_of(shot.rgb.begin(), shot.rgb.end(), [](std::uint32_t c) {
       return redOf(c) > 160 && greenOf(c) < 100 && blueOf(c) < 100;
     });
@@ -110,9 +110,6 @@ TEST_F(Play, EveryLanguageChosenFromTheMenuTitlesTheWindowKelmora10) {
 // The first round with the digit keys alone: each problem's answer found by trying the digits not
 // answered yet, until the board is cleared. (The number pad is left to the view's tests: xdotool
 // types its keys through a keyboard map it changes and changes back, and now and then a key is lost.)
-// Now and then (one run in three here) the last problem's key, always 8 for 16 : 2, is not counted
-// although its tile was on show and settled when it was typed; the cause is not found yet, so
-// ./test gives a failing test a second run.
 TEST_F(Play, AWholeRoundIsPlayedWithTheDigitKeysAlone) {
   ASSERT_NO_FATAL_FAILURE(start(emptyFolder()));
   window_->takeFocus();
