@@ -41,11 +41,10 @@ const compiled = (async () => {
 compiled.catch(cannotLoad);
 
 // The answers' sounds and the picture the game will start on, one of the rounds' pictures, are
-// fetched while the wasm is on its way, so that the game need not wait for them; the start
-// picture's melody, needed at the end of the first round, follows once the board is on screen.
+// fetched while the wasm is on its way, so that the game need not wait for them; the rest waits
+// until the board is on screen, and on a first visit until the service worker can keep it.
 const start = random.nextBelow(beforeStart.roundPictures);
 files.fetchAhead([...beforeStart.answerSounds, `Bin/Image/${start}.jpg`]);
-
 const builtinReady = pictures.builtin();
 const fontsReady = Promise.all([document.fonts.load('11px "Liberation Sans"'),
   document.fonts.load('bold 11px "Liberation Sans"')]);
@@ -66,10 +65,10 @@ const game = {
     await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started]);
     document.getElementById('window').classList.add('shown');
     requestAnimationFrame(() => {
-      files.fetchAhead([`Bin/Melody/${start}.wav`]);
-      // The rest of the Bin folder, as the game lists it in the order it needs them.
+      // The rest of the Bin folder, as the game lists it in the order it needs them, but for the
+      // start picture's melody, needed at the end of the first round, which comes first.
       const binFiles = game.ccall('kelmoraBinFiles', 'string', [], []).split('\n').filter(Boolean);
-      keeping.then(() => files.fetchAhead(binFiles));
+      keeping.then(() => files.fetchAhead([`Bin/Melody/${start}.wav`, ...binFiles]));
     });
   },
 };
