@@ -55,8 +55,8 @@ Game* game = nullptr;
 
 extern "C" {
 
-// Builds the window and runs FormCreate; pictures are decoded at `pictureScale` device pixels per
-// layout pixel.
+// Builds the window; pictures are decoded at `pictureScale` device pixels per layout pixel. The
+// page then calls kelmoraCreate, in a turn of its own, so that neither is a long stall on a phone.
 EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
   if (game) return;
   game = new Game;
@@ -71,7 +71,14 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
   // The window as built goes to the page first, to be drawn (still hidden) while the first
   // picture is on its way; FormCreate's changes follow.
   g.view.sync();
-  g.dispatcher.run([&g] { g.form.FormCreate(&g.form); });
+}
+
+// Runs FormCreate, once, after kelmoraStart.
+EMSCRIPTEN_KEEPALIVE void kelmoraCreate() {
+  static bool created = false;
+  if (!game || created) return;
+  created = true;
+  game->dispatcher.run([] { game->form.FormCreate(&game->form); });
 }
 
 // The Bin files the game may open, one a line, in the order a game needs them: the page fetches

@@ -1,7 +1,7 @@
 // Files of the Bin folder, fetched from the page's server (through the service worker, which keeps
 // them) and held by the page only until the game has what it needs from them.
 
-import { drawNow } from './queue.js';
+import { draw } from './queue.js';
 
 // How long the game may wait for a file still on its way: six frames. A file that has not come by
 // then counts as there; a sound that is still on its way when the game opens it is left out that
@@ -98,7 +98,7 @@ export const files = {
       melodyFirst(path);
       const held = delay(kHoldMs);
       const entry = fresh(path);
-      drawNow();
+      draw().catch((error) => console.error(error));
       let answer = await Promise.race([entry.answer, held]);
       // Fetched ahead into the browser's keeping: asked of it now.
       if (answer?.kept) answer = await Promise.race([fresh(path).answer, held]);

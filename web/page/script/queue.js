@@ -5,14 +5,44 @@ const queue = [];
 let running = false;
 let call = null;
 
+// The page's work is cut into turns of the browser of a few milliseconds each, between which it
+// paints and takes the child's taps: a slow phone runs them four times slower, and a turn of more
+// than about 50 ms there is felt as a stall.
+const kTurnMs = 8;
+let turnBegan = performance.now();
+const turnIsLong = () => performance.now() - turnBegan > kTurnMs;
+
+// Goes on in a turn of its own, after what the browser has waiting.
+export async function nextTurn() {
+  if (globalThis.scheduler?.yield) {
+    await globalThis.scheduler.yield();
+  } else {
+    await new Promise((go) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = go;
+      channel.port2.postMessage(null);
+    });
+  }
+  turnBegan = performance.now();
+}
+
 // What the game hands over to draw is drawn when the game waits: when it has asked whether a file
 // is there (so that drawing and the network overlap) and when its event is over.
 const drawing = [];
 export function drawLater(work) {
   drawing.push(work);
 }
+// Draws all that waits, now.
 export function drawNow() {
   for (const work of drawing.splice(0)) work();
+}
+// Draws all that waits, in turns; in the order handed over, also when a second call draws
+// meanwhile.
+export async function draw() {
+  while (drawing.length) {
+    if (turnIsLong()) await nextTurn();
+    drawing.shift()?.();
+  }
 }
 
 // The game's entry points, once it has loaded: `run(name, arg)` calls one and ends with it.
@@ -33,7 +63,9 @@ export function post(name, arg, key, valid) {
 
 async function pump() {
   running = true;
+  turnBegan = performance.now();
   while (queue.length) {
+    if (turnIsLong()) await nextTurn();
     const event = queue.shift();
     if (event.valid && !event.valid()) {
       event.done();
@@ -41,7 +73,7 @@ async function pump() {
     }
     try {
       await call(event.name, event.arg);
-      drawNow();
+      await draw();
     } catch (error) {
       console.error(error);
     }

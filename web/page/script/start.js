@@ -8,7 +8,7 @@ import { files } from './files.js';
 import { pictures } from './pictures.js';
 import { beforeStart } from './protocol.js';
 import { keepPlaced, placing } from './placing.js';
-import { connect, post } from './queue.js';
+import { connect, nextTurn, post } from './queue.js';
 import { random } from './random.js';
 import { sound } from './sound.js';
 import { timers } from './timers.js';
@@ -60,8 +60,10 @@ const game = {
   // The game starts while the built-in pictures and the fonts are still on their way; the window
   // shows once all are there.
   async onRuntimeInitialized() {
+    await nextTurn();  // the wasm's instantiation ends a turn of its own
     connect((name, arg) => game.ccall(name, null, ['number'], [arg], { async: true }));
-    const started = post('kelmoraStart', placing.startDensity);
+    post('kelmoraStart', placing.startDensity);
+    const started = post('kelmoraCreate');
     await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started]);
     document.getElementById('window').classList.add('shown');
     requestAnimationFrame(() => {
