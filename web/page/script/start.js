@@ -16,11 +16,16 @@ import { timers } from './timers.js';
 
 keepPlaced();
 
+// The window on screen, or the page saying the game could not load.
+let settle;
+const settled = new Promise((go) => { settle = go; });
+
 // A game that cannot load says so, in the game's three languages, with a way to try again.
 function cannotLoad(error) {
   console.error(error);
   document.getElementById('window').hidden = true;
   document.getElementById('loadFailure').hidden = false;
+  settle();
 }
 document.getElementById('loadAgain').addEventListener('click', () => location.reload());
 
@@ -66,6 +71,7 @@ const game = {
     const started = post('kelmoraCreate');
     await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started]);
     document.getElementById('window').classList.add('shown');
+    settle();
     requestAnimationFrame(() => {
       // The rest of the Bin folder, as the game lists it in the order it needs them, but for the
       // start picture's melody, needed at the end of the first round, which comes first.
@@ -83,15 +89,22 @@ document.body.appendChild(runner);
 
 // The service worker keeps the site, and then every Bin file the page fetches: the rest of the
 // Bin folder waits until it has taken the page over, so that it keeps them, and so that on a slow
-// link it gets the site first. Without a worker, the rest comes at once.
+// link it gets the site first. Without a worker, the rest comes at once. It is started once the
+// page has loaded, the window is on screen and the browser has a moment, so that fetching and
+// keeping the site does not slow the start on a phone.
+const loaded = new Promise((go) => window.addEventListener('load', go, { once: true }));
+const aMoment = () => new Promise((go) => {
+  if (window.requestIdleCallback) requestIdleCallback(() => go(), { timeout: 1000 });
+  else setTimeout(go, 0);
+});
 const keeping = new Promise((go) => {
   if (!('serviceWorker' in navigator) || navigator.serviceWorker.controller) return go();
   navigator.serviceWorker.addEventListener('controllerchange', go, { once: true });
-  window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').then((registration) => {
+  Promise.all([loaded, settled]).then(aMoment).then(() => navigator.serviceWorker.register('sw.js')).then((registration) => {
     const installing = registration.installing;
     installing?.addEventListener('statechange', () => {
       if (installing.state === 'redundant') go();
     });
     if (!installing && !registration.waiting) go();
-  }).catch(go));
+  }).catch(go);
 });
