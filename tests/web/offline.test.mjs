@@ -126,6 +126,24 @@ describe('offline', () => {
     }, { timeout: 60000, polling: 500 }, bin);
   });
 
+  test('on a first visit the first picture\'s melody is fetched once, for the keeping', async (t) => {
+    const asked = [];
+    const site = await servedDuringTest(t, kSiteFolder, {
+      host(request) {
+        asked.push(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
+        return false;
+      },
+    });
+    const game = await openGame(t, site.url);
+    const start = asked.find((file) => /^\/Bin\/Image\/\d+\.jpg$/.test(file));
+    assert.ok(start, 'the page fetched no picture to start on');
+    const melody = start.replace('/Image/', '/Melody/').replace(/\.jpg$/, '.wav');
+    await game.page.waitForFunction(async (file) => Boolean(await caches.match(file.slice(1))),
+      { timeout: 60000, polling: 200 }, melody);
+    await game.page.waitForNetworkIdle({ idleTime: 500 });
+    assert.equal(asked.filter((file) => file === melody).length, 1, `${melody} was fetched more than once`);
+  });
+
   test('a new version of the site replaces the kept one at the next visit', async (t) => {
     const folder = await copyOfSite(t);
     const site = await servedDuringTest(t, folder);
