@@ -12,7 +12,6 @@ import {
   hides,
   kBuiltInPicture,
   kSiteFolder,
-  onlyInChromium,
   openGame,
   servedDuringTest,
   watch,
@@ -30,10 +29,7 @@ function errorBoxClosed(game) {
 }
 
 describe('broken files', () => {
-  // Firefox shows the built-in picture there (seen in its screenshots), but the pixel check finds
-  // another picture nearer; why is not yet known.
-  const pictureCheckFails = onlyInChromium('fails the pixel check of the built-in picture it shows');
-  test('unreadable pictures bring the error box, the round goes on over the built-in picture', pictureCheckFails, async (t) => {
+  test('unreadable pictures bring the error box, the round goes on over the built-in picture', async (t) => {
     const folder = await copyOfSite(t);
     for (let n = 0; n <= 24; ++n) await writeFile(path.join(folder, `Bin/Image/${n}.jpg`), 'not a picture\n');
     const game = await openGame(t, (await servedDuringTest(t, folder)).url);
@@ -60,14 +56,11 @@ describe('broken files', () => {
   // The connection drops halfway through every picture of the Bin folder: at once, or only once the
   // game has gone on without its start picture, which the page was still fetching ahead when the
   // game asked for it.
-  // A plain fetch in Firefox fails on such a file, as it should; in the game no error box comes
-  // within the test's time, and why is not yet known (the service worker passes the files on).
-  const dropUnseen = onlyInChromium('shows no error box for a picture whose connection drops');
   for (const { when, afterStart } of [
     { when: 'at once', afterStart: false },
     { when: 'after the game has gone on without it', afterStart: true },
   ]) {
-    test(`a picture cut off by a lost connection ${when} brings the error box, and the game goes on`, dropUnseen, async (t) => {
+    test(`a picture cut off by a lost connection ${when} brings the error box, and the game goes on`, async (t) => {
       const cutOff = [];
       let dropping = !afterStart;
       const drop = (response) => setTimeout(() => response.destroy(), 50);

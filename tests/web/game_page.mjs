@@ -210,8 +210,13 @@ async function drawPictures() {
 
 // The pictures by how far the client area's box of the screen lies from them, nearest first, as
 // the mean difference of a colour channel (0 the same, 255 the opposite).
-async function picturesNear(screen, box) {
-  picturePage ??= drawPictures();
+async function picturesNear(game, screen, box) {
+  // Opened, the pictures' page comes to the front; the game's goes back there, since a browser
+  // slows the timers of a page behind (Firefox to one tick a second) and the game's blinks with them.
+  picturePage ??= drawPictures().then(async (page) => {
+    await game.page.bringToFront();
+    return page;
+  });
   return (await picturePage).evaluate(
     async (base64, b, picture) => {
       const data = await fetch(`data:application/octet-stream;base64,${base64}`);
@@ -256,7 +261,7 @@ const kGreen = 'rgb(0, 128, 0)';
 
 // Checks that the client area's box shows one of the pictures; which one.
 export async function assertShowsPicture(game, box, what) {
-  const [nearest] = await picturesNear(await screenOf(game), box);
+  const [nearest] = await picturesNear(game, await screenOf(game), box);
   assert.ok(
     nearest.difference <= kSamePicture,
     `${what} shows no picture: the nearest, ${nearest.file}, differs by ${nearest.difference.toFixed(1)}`,
