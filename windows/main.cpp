@@ -1,8 +1,6 @@
 // Kelmora's entry point on Windows: the real services, the window's data, its Win32 view, and the
 // message loop.
 #include <windows.h>
-// After windows.h, which it needs.
-#include <objbase.h>
 
 #include "art/builtin_art.h"
 #include "board/form.h"
@@ -20,45 +18,38 @@
 constexpr const char* kApplicationTitle = "Kelmora 1.0";
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
-  // The pictures' decoder and the shell's links are COM objects of this thread.
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-  int status = 0;
-  {
-    WindowsFiles files;
-    SystemRandom random;
-    WicPictureLoader pictures;
-    WinmmSoundDevice sound;
-    ShellUrlOpener urls;
-    MessageBoxErrorBox errorBox;
-    Dispatcher dispatcher(errorBox);
-    dispatcher.Title = kApplicationTitle;
+  WindowsFiles files;
+  SystemRandom random;
+  WicPictureLoader pictures;
+  WinmmSoundDevice sound;
+  ShellUrlOpener urls;
+  MessageBoxErrorBox errorBox;
+  Dispatcher dispatcher(errorBox);
+  dispatcher.Title = kApplicationTitle;
 
-    TForm1 form(FormServices{files, random, pictures, sound, urls});
-    form.Image1.Picture = firstPicture();
-    form.Image2.Picture = backgroundPicture();
+  TForm1 form(FormServices{files, random, pictures, sound, urls});
+  form.Image1.Picture = firstPicture();
+  form.Image2.Picture = backgroundPicture();
 
-    MainWindow window(form, dispatcher);
-    // Pictures from files are decoded at the screen's density so they stay sharp on dense screens.
-    form.PictureScale = window.scale();
-    errorBox.setOwner(window.hwnd());
+  MainWindow window(form, dispatcher);
+  // Pictures from files are decoded at the screen's density so they stay sharp on dense screens.
+  form.PictureScale = window.scale();
+  errorBox.setOwner(window.hwnd());
 
-    WinClock clock(dispatcher);
-    clock.attach({&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4});
-    dispatcher.afterEach([&] { window.sync(); });
-    dispatcher.afterEach([&] { clock.reconcile(); });
+  WinClock clock(dispatcher);
+  clock.attach({&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4});
+  dispatcher.afterEach([&] { window.sync(); });
+  dispatcher.afterEach([&] { clock.reconcile(); });
 
-    dispatcher.run([&] { form.FormCreate(&form); });
-    ShowWindow(window.hwnd(), show);
-    UpdateWindow(window.hwnd());
+  dispatcher.run([&] { form.FormCreate(&form); });
+  ShowWindow(window.hwnd(), show);
+  UpdateWindow(window.hwnd());
 
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-      if (window.takeKey(message)) continue;
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    status = static_cast<int>(message.wParam);
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (window.takeKey(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
   }
-  CoUninitialize();
-  return status;
+  return static_cast<int>(message.wParam);
 }

@@ -5,9 +5,12 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include "windows/com_apartment.h"
 #include "windows/wide_text.h"
 
 void ShellUrlOpener::open(const std::string& url) {
+  // The shell may hand the address to COM objects of its own.
+  useComApartment();
   // A machine without a browser is no error for the game.
   ShellExecuteW(nullptr, L"open", widen(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

@@ -14,6 +14,7 @@
 #include "core/errors.h"
 #include "core/jpeg_header.h"
 #include "core/resampler.h"
+#include "windows/com_apartment.h"
 #include "windows/read_only_file.h"
 #include "windows/system_error_text.h"
 #include "windows/wide_text.h"
@@ -77,6 +78,7 @@ BitmapPtr WicPictureLoader::loadFile(const std::string& path, int width, int hei
   if (std::uint64_t(claimed.width) * std::uint64_t(claimed.height) * kBgra > kMaxDecodedBytes)
     refuse(kJpegNoBackingStore);
 
+  useComApartment();
   Com<IWICImagingFactory> factory;
   check(
       CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(factory.out())));

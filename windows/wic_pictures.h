@@ -4,7 +4,7 @@
 
 #include "core/services.h"
 
-// Needs COM started on the calling thread.
+// Called on the game thread, whose COM apartment it joins.
 class WicPictureLoader : public PictureLoader {
  public:
   // EJPEG "JPEG error #<n>" for a picture the desktop's decoder refuses, and for one too large to
