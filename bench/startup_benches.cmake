@@ -3,7 +3,7 @@
 # on screen.
 # Included from bench/CMakeLists.txt.
 find_package(Qt6 REQUIRED COMPONENTS Widgets Gui)
-include(${PROJECT_SOURCE_DIR}/tests/desktop/e2e/play_display.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/play_display.cmake)
 
 add_executable(minimal_app ${CMAKE_CURRENT_LIST_DIR}/minimal_app.cpp)
 target_link_libraries(minimal_app PRIVATE Qt6::Widgets)

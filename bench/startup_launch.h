@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/desktop/e2e/play_display.h"
+#include "tests/support/play_display.h"
 
 // A program whose window has painted its first frame.
 struct Started {

@@ -1,5 +1,5 @@
 // The private X display: Xvfb, programs on it, their windows, shared-memory grabs and xdotool.
-#include "play_display.h"
+#include "tests/support/play_display.h"
 
 #include <X11/Xutil.h>
 #include <fcntl.h>

@@ -18,7 +18,7 @@
 #include "art/builtin_art.h"
 #include "core/errors.h"
 #include "desktop/services/jpeg_loader.h"
-#include "tests/desktop/e2e/play_display.h"
+#include "tests/support/play_display.h"
 #include "tests/desktop/e2e/play_layout.h"
 
 using layout::Box;

@@ -1,10 +1,10 @@
 # The game played through its real window under Xvfb with xdotool's mouse, read off the screen.
 # The tests run one at a time: they read 120-ms blink phases off the screen, which other tests
 # busy on the same two cores can make them miss.
-# Included from tests/desktop/e2e/CMakeLists.txt, where send_close is defined.
+# Included from tests/desktop/e2e/CMakeLists.txt.
 find_package(GTest REQUIRED)
 include(GoogleTest)
-include(${CMAKE_CURRENT_LIST_DIR}/play_display.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/play_display.cmake)
 
 add_executable(play_tests ${CMAKE_CURRENT_LIST_DIR}/play_test.cpp)
 target_link_libraries(play_tests PRIVATE kelmora_display kelmora_desktop_services GTest::gtest_main)
