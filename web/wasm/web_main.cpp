@@ -2,6 +2,7 @@
 // the page calls, one event at a time.
 #include <emscripten.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,19 +45,23 @@ struct Game {
   WebErrorBox errorBox;
   Dispatcher dispatcher{errorBox};
   TForm1 form{FormServices{files, random, pictures, sound, urls}};
-  WebView view{form};
+  std::optional<WebView> view;  // made by kelmoraView
   WebClock clock;
   std::vector<TTimer*> timers{&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4};
 };
 
 Game* game = nullptr;
 
+// The window's view, once the page has had it made.
+WebView* view() { return game && game->view ? &*game->view : nullptr; }
+
 }  // namespace
 
 extern "C" {
 
-// Builds the window; pictures are decoded at `pictureScale` device pixels per layout pixel. The
-// page then calls kelmoraCreate, in a turn of its own, so that neither is a long stall on a phone.
+// The start, in three calls the page makes in turns of their own, so that none is a long stall on
+// a phone. This one builds the game and its window; pictures are decoded at `pictureScale` device
+// pixels per layout pixel.
 EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
   if (game) return;
   game = new Game;
@@ -66,17 +71,23 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
   g.form.Image1.Picture = pagePicture(look::builtin::first, g.form.Image1.Width, g.form.Image1.Height);
   g.form.Image2.Picture = pagePicture(look::builtin::background, g.form.Image2.Width, g.form.Image2.Height);
   g.clock.attach(g.timers);
-  g.dispatcher.afterEach([&g] { g.view.sync(); });
-  g.dispatcher.afterEach([&g] { g.clock.reconcile(); });
-  // The window as built goes to the page first, to be drawn (still hidden) while the first
-  // picture is on its way; FormCreate's changes follow.
-  g.view.sync();
 }
 
-// Runs FormCreate, once, after kelmoraStart.
+// Has the page make the window's elements and hands it their looks as built, to be drawn (still
+// hidden) while the first picture is on its way.
+EMSCRIPTEN_KEEPALIVE void kelmoraView() {
+  if (!game || game->view) return;
+  Game& g = *game;
+  g.view.emplace(g.form);
+  g.dispatcher.afterEach([&g] { g.view->sync(); });
+  g.dispatcher.afterEach([&g] { g.clock.reconcile(); });
+  g.view->sync();
+}
+
+// Runs FormCreate, once; its changes follow the window as built.
 EMSCRIPTEN_KEEPALIVE void kelmoraCreate() {
   static bool created = false;
-  if (!game || created) return;
+  if (!game || !game->view || created) return;
   created = true;
   game->dispatcher.run([] { game->form.FormCreate(&game->form); });
 }
@@ -95,11 +106,11 @@ EMSCRIPTEN_KEEPALIVE const char* kelmoraBinFiles() {
 // A click or a pointer's move waits its turn; a control hidden or disabled by then takes none, as
 // on the desktop.
 EMSCRIPTEN_KEEPALIVE void kelmoraClick(int control) {
-  if (TControl* c = game ? game->view.takingInput(control) : nullptr) dispatch(game->dispatcher, c->OnClick, *c);
+  if (TControl* c = view() ? view()->takingInput(control) : nullptr) dispatch(game->dispatcher, c->OnClick, *c);
 }
 
 EMSCRIPTEN_KEEPALIVE void kelmoraMouseMove(int control) {
-  if (TControl* c = game ? game->view.takingInput(control) : nullptr) {
+  if (TControl* c = view() ? view()->takingInput(control) : nullptr) {
     dispatch(game->dispatcher, c->OnMouseMove, *c);
   }
 }
@@ -110,7 +121,7 @@ EMSCRIPTEN_KEEPALIVE void kelmoraPictureCame(int id) {
 }
 
 EMSCRIPTEN_KEEPALIVE void kelmoraMenu(int item) {
-  if (TMenuItem* m = game ? game->view.menuItem(item) : nullptr) dispatch(game->dispatcher, m->OnClick, *m);
+  if (TMenuItem* m = view() ? view()->menuItem(item) : nullptr) dispatch(game->dispatcher, m->OnClick, *m);
 }
 
 EMSCRIPTEN_KEEPALIVE void kelmoraTick(int timer) {
@@ -126,7 +137,7 @@ EMSCRIPTEN_KEEPALIVE void kelmoraKey(int key) {
 
 // The keyboard focus moved to control `index` of the page, or to none of them (-1).
 EMSCRIPTEN_KEEPALIVE void kelmoraFocus(int index) {
-  if (game) game->view.focused(index);
+  if (view()) view()->focused(index);
 }
 
 }  // extern "C"

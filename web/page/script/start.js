@@ -13,9 +13,6 @@ import { random } from './random.js';
 import { sound } from './sound.js';
 import { timers } from './timers.js';
 
-
-keepPlaced();
-
 // The window on screen, or the page saying the game could not load.
 let settle;
 const settled = new Promise((go) => { settle = go; });
@@ -45,12 +42,20 @@ const compiled = (async () => {
 })();
 compiled.catch(cannotLoad);
 
-// The answers' sounds and the picture the game will start on, one of the rounds' pictures, are
-// fetched while the wasm is on its way, so that the game need not wait for them; the rest waits
-// until the board is on screen, and on a first visit until the service worker can keep it.
+// The page's first work is cut into turns, none of them a long stall on a phone. This one starts
+// the wasm. The next fetches the answers' sounds and the picture the game will start on, one of
+// the rounds' pictures, while the wasm is on its way, so that the game need not wait for them; the
+// rest of the Bin folder waits until the board is on screen, and on a first visit until the
+// service worker can keep it. The one after places the window in the viewport, which lays the page
+// out for the first time, and fetches the built-in pictures at the density the window shows at.
 const start = random.nextBelow(beforeStart.roundPictures);
-files.fetchAhead([...beforeStart.answerSounds, `Bin/Image/${start}.jpg`]);
-const builtinReady = pictures.builtin();
+const builtinReady = nextTurn().then(() => {
+  files.fetchAhead([...beforeStart.answerSounds, `Bin/Image/${start}.jpg`]);
+  return nextTurn();
+}).then(() => {
+  keepPlaced();
+  return pictures.builtin();
+});
 const fontsReady = Promise.all([document.fonts.load('11px "Liberation Sans"'),
   document.fonts.load('bold 11px "Liberation Sans"')]);
 
@@ -68,6 +73,7 @@ const game = {
     await nextTurn();  // the wasm's instantiation ends a turn of its own
     connect((name, arg) => game.ccall(name, null, ['number'], [arg], { async: true }));
     post('kelmoraStart', placing.startDensity);
+    post('kelmoraView');
     const started = post('kelmoraCreate');
     await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started]);
     document.getElementById('window').classList.add('shown');
