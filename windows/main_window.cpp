@@ -14,6 +14,9 @@ constexpr wchar_t kClassName[] = L"KelmoraWindow";
 constexpr UINT_PTR kFirstMenuId = 100;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
+// Device pixels an AutoSize label keeps beyond its text's measured width.
+constexpr int kInkRoom = 2;
+
 WNDPROC buttonProc = nullptr;  // the system's own procedures of the subclassed child windows
 WNDPROC staticProc = nullptr;
 
@@ -72,20 +75,25 @@ MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
   createChildren();
   sync();
 
-  // The frame round a client area of the form's size, measured on the window as made (the menu
-  // bar's height is the system's), in the middle of its screen's free area.
-  RECT window, client;
-  GetWindowRect(hwnd_, &window);
-  GetClientRect(hwnd_, &client);
-  const int width = window.right - window.left + px(form.ClientWidth) - client.right;
-  const int height = window.bottom - window.top + px(form.ClientHeight) - client.bottom;
+  // In the middle of its screen's free area.
+  const SIZE size = frameSize();
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor);
   const RECT& area = monitor.rcWork;
-  SetWindowPos(hwnd_, nullptr, area.left + std::max(0L, (area.right - area.left - width) / 2),
-               area.top + std::max(0L, (area.bottom - area.top - height) / 2), width, height,
+  SetWindowPos(hwnd_, nullptr, area.left + std::max(0L, (area.right - area.left - size.cx) / 2),
+               area.top + std::max(0L, (area.bottom - area.top - size.cy) / 2), size.cx, size.cy,
                SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The frame round a client area of the form's size at the window's density, measured on the
+// window as it stands (the menu bar's height is the system's).
+SIZE MainWindow::frameSize() const {
+  RECT window, client;
+  GetWindowRect(hwnd_, &window);
+  GetClientRect(hwnd_, &client);
+  return SIZE{window.right - window.left + px(form_.ClientWidth) - client.right,
+              window.bottom - window.top + px(form_.ClientHeight) - client.bottom};
 }
 
 MainWindow::~MainWindow() {
@@ -149,7 +157,9 @@ RECT MainWindow::placeOf(const Child& child) {
   RECT place = scaled(c.Left, c.Top, c.Width, c.Height);
   if (child.kind == Kind::Label) {
     const auto& label = static_cast<const TLabel&>(c);
-    if (label.AutoSize) place.right = place.left + textWidth(label.Font, widen(label.Caption));
+    // The last glyph's ink may end a pixel or two past the measured width (Wine places glyphs at
+    // rounded positions), so the label keeps room for it rather than cut off a closing colon.
+    if (label.AutoSize) place.right = place.left + textWidth(label.Font, widen(label.Caption)) + kInkRoom;
   }
   return place;
 }
@@ -279,11 +289,23 @@ void MainWindow::syncChild(Child& child) {
     // A control that vanishes takes the focus with it, to the window.
     if (!c.Visible && GetFocus() == child.hwnd) SetFocus(hwnd_);
     ShowWindow(child.hwnd, c.Visible ? SW_SHOWNA : SW_HIDE);
+    if (c.Visible) hoverIfUnderPointer(child);
   }
   if (look != child.look) {
     child.look = look;
     InvalidateRect(child.hwnd, nullptr, FALSE);
   }
+}
+
+// A tile shown again under a pointer that has not moved, as a blinking tile is, gets no mouse
+// move to tell it: it looks at the pointer itself.
+void MainWindow::hoverIfUnderPointer(Child& child) {
+  POINT at{};
+  if (child.kind != Kind::Tile || child.hovered || !GetCursorPos(&at) || WindowFromPoint(at) != child.hwnd) return;
+  child.hovered = true;
+  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, child.hwnd, 0};
+  TrackMouseEvent(&track);
+  InvalidateRect(child.hwnd, nullptr, FALSE);
 }
 
 void MainWindow::fire(const TNotifyEvent& event, TObject& sender) { dispatch(dispatcher_, event, sender); }
@@ -535,6 +557,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                    suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      // The suggested size scales the frame and the menu bar with the client area, which they do
+      // not quite do; the client area is set to the form's size at the new density.
+      const SIZE size = frameSize();
+      SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       sync();
       return 0;
     }

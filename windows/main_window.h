@@ -54,8 +54,10 @@ class MainWindow {
   void createChildren();
   void addChild(Kind kind, TControl& control);
   void syncChild(Child& child);
+  void hoverIfUnderPointer(Child& child);
   void syncMenu();
   RECT placeOf(const Child& child);
+  SIZE frameSize() const;
   RECT scaled(int left, int top, int width, int height) const;
   int px(int layout) const { return MulDiv(layout, dpi_, 96); }
   HFONT fontFor(const TFont& font);
