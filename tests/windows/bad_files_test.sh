@@ -8,7 +8,8 @@ here=$(dirname "$0")
 source "$here/game_window.sh"
 demo=$1
 work=$(mktemp -d)
-trap '[[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null; end_probe; rm -rf "$work"' EXIT
+start_probe
 
 # Every regular picture the same file: the start picture is one of them, whichever is drawn.
 pictures() {

@@ -21,11 +21,42 @@ await() {
   return 1
 }
 
-probe() { wine "$KELMORA_PROBE" 2>/dev/null | tr -d '\r'; }
+# kelmora-probe stays for the whole test and reads the windows whenever asked: a Wine process
+# takes a good part of a second to start, and the tests look at the window hundreds of times.
+probe_pid=
+start_probe() {
+  local fifos
+  fifos=$(mktemp -d)
+  mkfifo "$fifos/ask" "$fifos/say"
+  wine "$KELMORA_PROBE" --serve <"$fifos/ask" >"$fifos/say" 2>/dev/null &
+  probe_pid=$!
+  exec {probe_ask}>"$fifos/ask" {probe_say}<"$fifos/say"
+  rm -rf "$fifos"
+}
+end_probe() {
+  [[ -n $probe_pid ]] || return 0
+  exec {probe_ask}>&- {probe_say}<&-
+  kill "$probe_pid" 2>/dev/null
+  wait "$probe_pid" 2>/dev/null
+  probe_pid=
+}
+
+# One reading of the windows, read whole before it is printed: a reader that stops early must not
+# leave the rest of it for the next look.
+probe() {
+  local line reading=
+  echo >&"$probe_ask"
+  while IFS= read -r line <&"$probe_say"; do
+    line=${line%$'\r'}
+    [[ $line == end ]] && break
+    reading+=$line$'\n'
+  done
+  printf '%s' "$reading"
+}
 
 # Starts the game in folder $1, its output in $1/../game.log.
 start_game() {
-  (cd "$1" && exec wine "$KELMORA_EXE") >"$1/../game.log" 2>&1 &
+  (cd "$1" && exec wine "$KELMORA_EXE" {probe_ask}>&- {probe_say}<&-) >"$1/../game.log" 2>&1 &
   game_pid=$!
 }
 
@@ -66,11 +97,13 @@ x_window() {
   echo "$best"
 }
 
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
 # Asks the window to close as a window manager's close button does; the game's exit status is
 # left in game_status.
 close_game() {
   "$KELMORA_SEND_CLOSE" "$(x_window)" || fail "could not ask the window to close"
-  await 15 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not end after its window was closed"
+  await 15 game_ended || fail "the game did not end after its window was closed"
   game_status=0
   wait "$game_pid" || game_status=$?
   game_pid=

@@ -4,6 +4,8 @@
 // Tab-separated lines, UTF-8:
 //   window  <class>  <title>  <client left>  <client top>  <client width>  <client height>
 //   child   <class>  <0|1 visible>  <left>  <top>  <width>  <height>  <text>
+// With --serve it stays, and writes one such reading and a line "end" for each line it reads, so
+// that a test pays for starting a Wine process once instead of at every look.
 #include <windows.h>
 
 #include <cstdio>
@@ -52,7 +54,16 @@ BOOL CALLBACK printWindow(HWND hwnd, LPARAM) {
 
 }  // namespace
 
-int main() {
-  EnumWindows(printWindow, 0);
+int main(int argc, char* argv[]) {
+  if (argc < 2 || std::string(argv[1]) != "--serve") {
+    EnumWindows(printWindow, 0);
+    return 0;
+  }
+  char line[64];
+  while (std::fgets(line, sizeof line, stdin) != nullptr) {
+    EnumWindows(printWindow, 0);
+    std::printf("end\n");
+    std::fflush(stdout);
+  }
   return 0;
 }
