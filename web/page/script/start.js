@@ -43,14 +43,15 @@ const compiled = (async () => {
 compiled.catch(cannotLoad);
 
 // The page's first work is cut into turns, none of them a long stall on a phone. This one starts
-// the wasm. The next fetches the answers' sounds and the picture the game will start on, one of
-// the rounds' pictures, while the wasm is on its way, so that the game need not wait for them; the
-// rest of the Bin folder waits until the board is on screen, and on a first visit until the
-// service worker can keep it. The one after places the window in the viewport, which lays the page
-// out for the first time, and fetches the built-in pictures at the density the window shows at.
+// the wasm. The next fetches the picture the game will start on, one of the rounds' pictures,
+// while the wasm is on its way, so that the game need not wait for it. The one after places the
+// window in the viewport, which lays the page out for the first time, and fetches the built-in
+// pictures at the density the window shows at. The answers' sounds, needed at the first tap,
+// follow once the board is on screen, so that on a slow link they do not hold it back; the rest of
+// the Bin folder then, on a first visit once the service worker can keep it.
 const start = random.nextBelow(beforeStart.roundPictures);
 const builtinReady = nextTurn().then(() => {
-  files.fetchAhead([...beforeStart.answerSounds, `Bin/Image/${start}.jpg`]);
+  files.fetchAhead([`Bin/Image/${start}.jpg`]);
   return nextTurn();
 }).then(() => {
   keepPlaced();
@@ -79,6 +80,7 @@ const game = {
     document.getElementById('window').classList.add('shown');
     settle();
     requestAnimationFrame(() => {
+      files.fetchAhead(beforeStart.answerSounds);
       // The rest of the Bin folder, as the game lists it in the order it needs them, but for the
       // start picture's melody, needed at the end of the first round, which comes first.
       const binFiles = game.ccall('kelmoraBinFiles', 'string', [], []).split('\n').filter(Boolean);
