@@ -1,12 +1,18 @@
-// Timer ticks arrive as WM_TIMER on the clock's window; the system timer runs at 1 ms while the
-// game is open, so that the 10-ms reveal keeps its pace instead of the default 15.6-ms steps.
+// Timer ticks arrive as WM_TIMER on the clock's window; the system timer runs at 1 ms from the first
+// timer started until the game ends, so that the 10-ms reveal keeps its pace instead of the default
+// 15.6-ms steps.
 #include "windows/win_clock.h"
 
 #include <mmsystem.h>
 
+#include "windows/system_library.h"
+
 namespace {
 
 constexpr wchar_t kClassName[] = L"KelmoraClock";
+
+// winmm is loaded when the first timer starts, after the window has shown.
+using TimePeriodFn = MMRESULT(WINAPI*)(UINT);
 
 }  // namespace
 
@@ -19,16 +25,21 @@ WinClock::WinClock(Dispatcher& dispatcher) : dispatcher_(dispatcher) {
   window_ =
       CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, windowClass.hInstance, this);
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  timeBeginPeriod(1);
 }
 
 WinClock::~WinClock() {
-  timeEndPeriod(1);
+  if (finePeriod_) systemFunction<TimePeriodFn>(L"winmm.dll", "timeEndPeriod")(1);
   DestroyWindow(window_);
 }
 
 // A timer that runs already is restarted with the new interval, as the same id replaces it.
-void WinClock::startTimer(int index, int intervalMs) { SetTimer(window_, index + 1, intervalMs, nullptr); }
+void WinClock::startTimer(int index, int intervalMs) {
+  if (!finePeriod_) {
+    const auto begin = systemFunction<TimePeriodFn>(L"winmm.dll", "timeBeginPeriod");
+    finePeriod_ = begin != nullptr && begin(1) == TIMERR_NOERROR;
+  }
+  SetTimer(window_, index + 1, intervalMs, nullptr);
+}
 
 void WinClock::stopTimer(int index) { KillTimer(window_, index + 1); }
 

@@ -23,4 +23,5 @@ class WinClock : public Clock {
 
   Dispatcher& dispatcher_;
   HWND window_ = nullptr;
+  bool finePeriod_ = false;  // the system timer was set to 1 ms, to be set back at the end
 };

@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "media/sound_limit.h"
 #include "windows/read_only_file.h"
+#include "windows/system_library.h"
 #include "windows/system_error_text.h"
 
 namespace {
@@ -23,6 +24,18 @@ std::uint32_t read32(const unsigned char* p) {
 std::uint16_t read16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 void write32(unsigned char* p, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// winmm is loaded with the first sound, not with the program.
+using PlaySoundFn = BOOL(WINAPI*)(LPCWSTR, HMODULE, DWORD);
+using DeviceCountFn = UINT(WINAPI*)();
+PlaySoundFn playSound() {
+  static const auto play = systemFunction<PlaySoundFn>(L"winmm.dll", "PlaySoundW");
+  return play;
+}
+DeviceCountFn waveOutDeviceCount() {
+  static const auto count = systemFunction<DeviceCountFn>(L"winmm.dll", "waveOutGetNumDevs");
+  return count;
 }
 
 [[noreturn]] void refuse(const std::string& name, const std::string& reason) {
@@ -66,7 +79,7 @@ WinmmSoundDevice::~WinmmSoundDevice() { stop(); }
 
 void WinmmSoundDevice::stop() {
   if (wave_.empty()) return;
-  PlaySoundW(nullptr, nullptr, 0);
+  if (const PlaySoundFn play = playSound()) play(nullptr, nullptr, 0);
   wave_.clear();
   wave_.shrink_to_fit();
 }
@@ -88,6 +101,8 @@ void WinmmSoundDevice::open(const std::string& path) {
 }
 
 void WinmmSoundDevice::play() {
-  if (wave_.empty() || waveOutGetNumDevs() == 0) return;
-  PlaySoundW(reinterpret_cast<LPCWSTR>(wave_.data()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
+  const PlaySoundFn play = playSound();
+  const DeviceCountFn devices = waveOutDeviceCount();
+  if (wave_.empty() || play == nullptr || devices == nullptr || devices() == 0) return;
+  play(reinterpret_cast<LPCWSTR>(wave_.data()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
 }
