@@ -41,10 +41,11 @@ std::wstring placeLook(const TControl& c) {
          L"," + std::to_wstring(c.Height) + (c.Visible ? L"v" : L"h");
 }
 
+// Through the device context's own brush: a tile's gradient fills a row at a time, and a brush made
+// and deleted for each row cost the first frame milliseconds.
 void fillRect(HDC dc, const RECT& r, COLORREF colour) {
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
+  SetDCBrushColor(dc, colour);
+  FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 void drawText(HDC dc, RECT r, HFONT font, COLORREF colour, const std::wstring& text, UINT format) {
@@ -103,6 +104,12 @@ void drawPicture(HDC dc, const RECT& r, const Bitmap& picture) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
+  // A picture shown at its own size is copied as it is, without the halftone stretch's work.
+  if (r.right - r.left == picture.Width && r.bottom - r.top == picture.Height) {
+    SetDIBitsToDevice(dc, r.left, r.top, picture.Width, picture.Height, 0, 0, 0, picture.Height, bgr.data(),
+                      &info, DIB_RGB_COLORS);
+    return;
+  }
   SetStretchBltMode(dc, HALFTONE);
   SetBrushOrgEx(dc, 0, 0, nullptr);
   StretchDIBits(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, 0, 0, picture.Width, picture.Height,

@@ -101,43 +101,51 @@ MainWindow::~MainWindow() {
   for (auto& [key, font] : fonts_) DeleteObject(font);
   if (layerDc_ != nullptr) DeleteDC(layerDc_);
   if (layer_ != nullptr) DeleteObject(layer_);
+  if (scratchDc_ != nullptr) DeleteDC(scratchDc_);
+  if (scratch_ != nullptr) DeleteObject(scratch_);
 }
 
 // Every text, tile, panel and the message is a window; the pictures, gauges and frame are painted
 // beneath them all, which is where drawn-only controls lie. Within each, the creation order stacks.
 void MainWindow::createChildren() {
+  const auto add = [this](Kind kind, TControl* control) {
+    Child child{};
+    child.kind = kind;
+    child.control = control;
+    children_.push_back(std::move(child));
+  };
   for (const PlacedControl& placed : controlsInCreationOrder(form_)) {
     switch (placed.kind) {
-      case ControlKind::Label: addChild(Kind::Label, *placed.control); break;
-      case ControlKind::Button: addChild(Kind::Tile, *placed.control); break;
-      case ControlKind::Panel: addChild(Kind::Panel, *placed.control); break;
-      case ControlKind::Memo: addChild(Kind::Memo, *placed.control); break;
+      case ControlKind::Label: add(Kind::Label, placed.control); break;
+      case ControlKind::Button: add(Kind::Tile, placed.control); break;
+      case ControlKind::Panel: add(Kind::Panel, placed.control); break;
+      case ControlKind::Memo: add(Kind::Memo, placed.control); break;
       case ControlKind::Image:
       case ControlKind::Gauge:
       case ControlKind::Bevel: painted_.push_back(placed); break;
     }
   }
-  // Each one made is put on top, so that the last made lies highest.
-  for (const Child& child : children_) {
-    SetWindowPos(child.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
+  // A new child window goes beneath its siblings: made from the last to the first, the last made
+  // control lies highest, with no restacking afterwards.
+  for (std::size_t i = children_.size(); i-- > 0;) makeWindow(i);
 }
 
-void MainWindow::addChild(Kind kind, TControl& control) {
-  const bool tile = kind == Kind::Tile;
-  const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (tile ? BS_OWNERDRAW : SS_OWNERDRAW | SS_NOTIFY);
-  HWND hwnd = CreateWindowExW(0, tile ? L"BUTTON" : L"STATIC", L"", style, 0, 0, 0, 0, hwnd_,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(1000 + children_.size())),
-                              GetModuleHandleW(nullptr), nullptr);
-  SetWindowLongPtrW(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(children_.size() + 1));
-  const auto original =
-      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(childProc)));
+// Made at its place and shown or hidden as the control is, so that the first sync need not move
+// or show it: each such call costs a round trip to Wine's server before the first frame.
+void MainWindow::makeWindow(std::size_t index) {
+  Child& child = children_[index];
+  const bool tile = child.kind == Kind::Tile;
+  const RECT place = placeOf(child);
+  const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (child.control->Visible ? WS_VISIBLE : 0) |
+                      (tile ? BS_OWNERDRAW : SS_OWNERDRAW | SS_NOTIFY);
+  child.hwnd = CreateWindowExW(0, tile ? L"BUTTON" : L"STATIC", L"", style, place.left, place.top,
+                               place.right - place.left, place.bottom - place.top, hwnd_,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(1000 + index)),
+                               GetModuleHandleW(nullptr), nullptr);
+  SetWindowLongPtrW(child.hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(index + 1));
+  const auto original = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(child.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(childProc)));
   (tile ? buttonProc : staticProc) = original;
-  Child child{};
-  child.kind = kind;
-  child.control = &control;
-  child.hwnd = hwnd;
-  children_.push_back(std::move(child));
 }
 
 MainWindow::Child* MainWindow::childOf(HWND hwnd) {
@@ -301,7 +309,8 @@ void MainWindow::syncChild(Child& child) {
 // move to tell it: it looks at the pointer itself.
 void MainWindow::hoverIfUnderPointer(Child& child) {
   POINT at{};
-  if (child.kind != Kind::Tile || child.hovered || !GetCursorPos(&at) || WindowFromPoint(at) != child.hwnd) return;
+  if (child.kind != Kind::Tile || child.hovered || !GetCursorPos(&at) || WindowFromPoint(at) != child.hwnd)
+    return;
   child.hovered = true;
   TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, child.hwnd, 0};
   TrackMouseEvent(&track);
@@ -414,9 +423,7 @@ void MainWindow::paintChild(const DRAWITEMSTRUCT& item) {
   const int width = item.rcItem.right - item.rcItem.left, height = item.rcItem.bottom - item.rcItem.top;
   if (width <= 0 || height <= 0) return;
   // Drawn off screen first: what lies beneath, then the control, shown at once without flicker.
-  HDC dc = CreateCompatibleDC(item.hDC);
-  HBITMAP bitmap = CreateCompatibleBitmap(item.hDC, width, height);
-  const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  HDC dc = scratchFor(item.hDC, width, height);
   RECT place;
   GetWindowRect(item.hwndItem, &place);
   MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&place), 2);
@@ -462,9 +469,22 @@ void MainWindow::paintChild(const DRAWITEMSTRUCT& item) {
     }
   }
   BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, dc, 0, 0, SRCCOPY);
-  SelectObject(dc, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
+}
+
+// One bitmap for every child's drawing, kept and grown to the largest: made anew for each child,
+// it cost the first frame a bitmap and a device context for each of them.
+HDC MainWindow::scratchFor(HDC like, int width, int height) {
+  if (scratchDc_ == nullptr) scratchDc_ = CreateCompatibleDC(like);
+  BITMAP size{};
+  if (scratch_ == nullptr ||
+      (GetObjectW(scratch_, sizeof size, &size), size.bmWidth < width || size.bmHeight < height)) {
+    HBITMAP made = CreateCompatibleBitmap(like, std::max<int>(width, size.bmWidth),
+                                          std::max<int>(height, size.bmHeight));
+    SelectObject(scratchDc_, made);
+    if (scratch_ != nullptr) DeleteObject(scratch_);
+    scratch_ = made;
+  }
+  return scratchDc_;
 }
 
 void MainWindow::paintTile(HDC dc, const Child& child, const RECT& r, bool down, bool focused) {

@@ -52,7 +52,7 @@ class MainWindow {
   LRESULT handleChild(Child& child, UINT message, WPARAM wParam, LPARAM lParam);
 
   void createChildren();
-  void addChild(Kind kind, TControl& control);
+  void makeWindow(std::size_t index);
   void syncChild(Child& child);
   void hoverIfUnderPointer(Child& child);
   void syncMenu();
@@ -68,6 +68,7 @@ class MainWindow {
   std::wstring layerLook() const;
   void paintLayer();
   void paintChild(const DRAWITEMSTRUCT& item);
+  HDC scratchFor(HDC like, int width, int height);
   void paintTile(HDC dc, const Child& child, const RECT& r, bool down, bool focused);
 
   Child* childOf(HWND hwnd);
@@ -92,6 +93,8 @@ class MainWindow {
   std::map<std::pair<std::wstring, FontKey>, int> textWidths_;
   HDC layerDc_ = nullptr;
   HBITMAP layer_ = nullptr;
+  HDC scratchDc_ = nullptr;  // where each child is drawn before it is shown at once
+  HBITMAP scratch_ = nullptr;
   std::wstring layerLook_;
   HWND restoreFocus_ = nullptr;  // the child that had the focus when the window was left
 };

@@ -11,8 +11,8 @@
 #include "core/errors.h"
 #include "media/sound_limit.h"
 #include "windows/read_only_file.h"
-#include "windows/system_library.h"
 #include "windows/system_error_text.h"
+#include "windows/system_library.h"
 
 namespace {
 
