@@ -12,8 +12,10 @@ static std::string slashed(std::string name) {
   return name;
 }
 
+std::vector<std::string> tapSounds() { return {slashed(kRightSound), slashed(kWrongSound), slashed(kGoSound)}; }
+
 std::vector<std::string> binFiles() {
-  std::vector<std::string> files{slashed(kRightSound), slashed(kWrongSound), slashed(kGoSound)};
+  std::vector<std::string> files = tapSounds();
   for (int n = 0; n < kRoundPictures; ++n) {
     files.push_back(picturePath(std::to_string(n)));
     files.push_back(melodyPath(std::to_string(n)));

@@ -18,7 +18,10 @@ inline constexpr char kWrongSound[] = "Bin\\Melody\\02.wav";    // a wrong answe
 inline constexpr char kRightSound[] = "Bin\\Melody\\03.wav";    // a right answer
 inline constexpr char kVictorySound[] = "Bin\\Melody\\26.wav";  // the end of the final
 
-// Every file the game may open, each once, with "/" separators: the answers' sounds and the Go
-// button's first, then the rounds' pictures with their melodies by number, then the final's picture
+// The sounds a tap may play at once, with "/" separators: a right answer's, a wrong answer's and the
+// Go button's.
+std::vector<std::string> tapSounds();
+
+// Every file the game may open, each once, with "/" separators: the tap sounds first, then the rounds' pictures with their melodies by number, then the final's picture
 // and the victory.
 std::vector<std::string> binFiles();

@@ -36,8 +36,8 @@ def load(path):
     if not all(NAME.match(name) and isinstance(size, int) and size > 0 for name, size in spec["windowSize"].items()):
         sys.exit(f"{path}: windowSize: bad name or size")
     start = spec["beforeStart"]
-    if not isinstance(start["roundPictures"], int) or not all(isinstance(f, str) for f in start["answerSounds"]):
-        sys.exit(f"{path}: beforeStart: roundPictures is a number, answerSounds file names")
+    if set(start) != {"roundPictures"} or not isinstance(start["roundPictures"], int):
+        sys.exit(f"{path}: beforeStart: roundPictures, a number, and nothing else")
     pictures = spec["builtinPictures"]
     if not all(NAME.match(name) for name in pictures) or sorted(pictures.values()) != list(range(1, len(pictures) + 1)):
         sys.exit(f"{path}: builtinPictures: bad name, or numbers that are not 1, 2, ...")
@@ -53,7 +53,7 @@ def struct_name(record):
 
 def header(spec, source):
     out = [f"// The looks the wasm hands the page, made by tools/protocol.py from {source}: edit that, not this.",
-           "#pragma once", "", "#include <string>", "#include <string_view>", "", '#include "core/colors.h"', '#include "core/controls.h"',
+           "#pragma once", "", "#include <string>", "", '#include "core/colors.h"', '#include "core/controls.h"',
            "", "namespace look {", "",
            "// A field that has no value unless it is given one: a look that leaves it out does not build.",
            "template <class T>",
@@ -88,11 +88,10 @@ def header(spec, source):
     out.append("}  // namespace builtin")
     out.append("")
     start = spec["beforeStart"]
-    out.append("// What the page fetches while the wasm is on its way: the answers' sounds, and one of the")
-    out.append("// rounds' pictures, the one the game's first draw below their number chooses.")
+    out.append("// The page fetches the start picture while the wasm is on its way: the one the game's first")
+    out.append("// draw below the number of the rounds' pictures chooses.")
     out.append("namespace before_start {")
     out.append(f"constexpr int roundPictures = {start['roundPictures']};")
-    out.append("constexpr std::string_view answerSounds[] = {" + ", ".join(json.dumps(f) for f in start["answerSounds"]) + "};")
     out.append("}  // namespace before_start")
     out.append("")
     out.append("}  // namespace look")
@@ -119,8 +118,8 @@ export const windowSize = {json.dumps(spec["windowSize"])};
 // The built-in pictures, which the page decodes before the game starts, by their numbers.
 export const builtinPictures = {json.dumps(spec["builtinPictures"])};
 
-// What the page fetches while the wasm is on its way: the answers' sounds, and one of the rounds'
-// pictures, the one the game's first draw below their number chooses.
+// The page fetches the start picture while the wasm is on its way: the one the game's first draw
+// below the number of the rounds' pictures chooses.
 export const beforeStart = {json.dumps(start)};
 
 // The kinds of control, by the number the game gives each.

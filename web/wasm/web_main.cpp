@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "board/form.h"
@@ -21,20 +20,17 @@ namespace {
 
 constexpr const char* kApplicationTitle = "Kelmora 1.0";
 
-// Whether the page's name of a file, with "/", is the game's, with "\\".
-constexpr bool sameFile(std::string_view page, std::string_view game) {
-  if (page.size() != game.size()) return false;
-  for (std::size_t i = 0; i < page.size(); ++i) {
-    if (page[i] != (game[i] == '\\' ? '/' : game[i])) return false;
-  }
-  return true;
+// The page chooses the start picture among the rounds' pictures before the game has loaded, by the
+// protocol's definition, as the game's first draw does.
+static_assert(look::before_start::roundPictures == kRoundPictures,
+              "web/protocol.json gives the page another number of rounds' pictures than the game's");
+
+// Files for the page, one a line.
+std::string lines(const std::vector<std::string>& files) {
+  std::string text;
+  for (const std::string& file : files) text += file + '\n';
+  return text;
 }
-// The page fetches these before the game starts, by the protocol's definition.
-static_assert(look::before_start::roundPictures == kRoundPictures &&
-                  sameFile(look::before_start::answerSounds[0], kRightSound) &&
-                  sameFile(look::before_start::answerSounds[1], kWrongSound) &&
-                  sameFile(look::before_start::answerSounds[2], kGoSound),
-              "web/protocol.json has the page fetch other files before the game starts than the game's");
 
 struct Game {
   WebFiles files;
@@ -95,11 +91,13 @@ EMSCRIPTEN_KEEPALIVE void kelmoraCreate() {
 // The Bin files the game may open, one a line, in the order a game needs them: the page fetches
 // them ahead.
 EMSCRIPTEN_KEEPALIVE const char* kelmoraBinFiles() {
-  static const std::string list = [] {
-    std::string lines;
-    for (const std::string& file : binFiles()) lines += file + '\n';
-    return lines;
-  }();
+  static const std::string list = lines(binFiles());
+  return list.c_str();
+}
+
+// The sounds a tap may play, one a line: the page fetches them first, once the board shows.
+EMSCRIPTEN_KEEPALIVE const char* kelmoraTapSounds() {
+  static const std::string list = lines(tapSounds());
   return list.c_str();
 }
 

@@ -80,15 +80,18 @@ const game = {
     document.getElementById('window').classList.add('shown');
     settle();
     requestAnimationFrame(() => {
-      files.fetchAhead(beforeStart.answerSounds);
+      files.fetchAhead(listed('kelmoraTapSounds'));
       // The rest of the Bin folder, as the game lists it in the order it needs them, but for the
       // start picture's melody, needed at the end of the first round, which comes first.
-      const binFiles = game.ccall('kelmoraBinFiles', 'string', [], []).split('\n').filter(Boolean);
+      const binFiles = listed('kelmoraBinFiles');
       keeping.then(() => files.fetchAhead([`Bin/Melody/${start}.wav`, ...binFiles]));
     });
   },
 };
 globalThis.Module = game;
+
+// A list of files the game gives, one a line.
+const listed = (name) => game.ccall(name, 'string', [], []).split('\n').filter(Boolean);
 
 // The script that runs the wasm, started once the game's module is there for it to find.
 const runner = Object.assign(document.createElement('script'), { src: 'kelmora.js', async: true });
