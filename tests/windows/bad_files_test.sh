@@ -7,9 +7,7 @@ set -uo pipefail
 here=$(dirname "$0")
 source "$here/game_window.sh"
 demo=$1
-work=$(mktemp -d)
-trap '[[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null; end_probe; rm -rf "$work"' EXIT
-start_probe
+begin_test
 
 # Every regular picture the same file: the start picture is one of them, whichever is drawn.
 pictures() {
@@ -60,8 +58,9 @@ box_gone() { [[ -z $(message_box) ]]; }
 # Answers the problem on show by a click on its tile.
 answer() {
   read -r a _ b _ <<<"$(text_at 49 25)"
-  local q=$((a / b))
-  click_at $((80 + (q - 1) % 3 * 73 + 36)) $((118 + (q - 1) / 3 * 73 + 36))
+  local tile
+  read -r -a tile <<<"$(tile_of $((a / b)))"
+  click_at $((tile[0] + 36)) $((tile[1] + 36))
 }
 
 # name, what lies in Bin, when the file is met (start or answer), the message or "" for none.

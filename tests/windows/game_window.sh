@@ -41,6 +41,13 @@ end_probe() {
   probe_pid=
 }
 
+# A test's start: a work folder in $work, removed at the end with the game and the probe ended.
+begin_test() {
+  work=$(mktemp -d)
+  trap '[[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null; end_probe; rm -rf "$work"' EXIT
+  start_probe
+}
+
 # One reading of the windows, read whole before it is printed: a reader that stops early must not
 # leave the rest of it for the next look.
 probe() {
@@ -73,6 +80,9 @@ shown_at() { probe | awk -F'\t' -v x="$1" -v y="$2" '$1 == "child" && $4 == x &&
 
 # The client area's top left on the screen.
 client_origin() { probe | awk -F'\t' '$1 == "window" && $2 == "KelmoraWindow" { print $4, $5; exit }'; }
+
+# The top left of the answer tile that carries the digit $1 in the regular rounds, as "left top".
+tile_of() { echo $((80 + ($1 - 1) % 3 * 73)) $((118 + ($1 - 1) / 3 * 73)); }
 
 # Clicks the point x y of the client area.
 click_at() {

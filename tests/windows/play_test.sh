@@ -6,9 +6,7 @@
 # Usage: play_test.sh DEMO-BIN-FOLDER (in the environment tests/windows/run makes)
 set -uo pipefail
 source "$(dirname "$0")/game_window.sh"
-work=$(mktemp -d)
-trap '[[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null; end_probe; rm -rf "$work"' EXIT
-start_probe
+begin_test
 mkdir "$work/run"
 cp -r "$1" "$work/run/Bin"
 
