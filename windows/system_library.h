@@ -1,4 +1,4 @@
-// Functions of Windows' own DLLs that only some moments of the game need (a sound, a link, a
+// Functions of Windows' own DLLs that only some moments of the game need (a sound, a link, a picture, a
 // running timer), looked up at their first call, so that starting the program loads none of them.
 #pragma once
 

@@ -78,10 +78,8 @@ BitmapPtr WicPictureLoader::loadFile(const std::string& path, int width, int hei
   if (std::uint64_t(claimed.width) * std::uint64_t(claimed.height) * kBgra > kMaxDecodedBytes)
     refuse(kJpegNoBackingStore);
 
-  useComApartment();
   Com<IWICImagingFactory> factory;
-  check(
-      CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(factory.out())));
+  check(createComObject(CLSID_WICImagingFactory, IID_PPV_ARGS(factory.out())));
   Com<IWICBitmapDecoder> decoder;
   Com<IWICStream> stream;
   if (whole) {
