@@ -75,7 +75,12 @@ async function fetchAndKeep(event, cache) {
   const request = event.request;
   const response = await fetch(request);
   if (isTheFile(response)) {
-    event.waitUntil(cache.put(request, response.clone()).catch(() => {}));
+    // Asked again while it is being kept, it is answered once kept, not asked of the server again.
+    const keeping = cache.put(request, response.clone()).catch(() => {});
+    onTheirWay.set(request.url, keeping);
+    event.waitUntil(keeping.then(() => {
+      if (onTheirWay.get(request.url) === keeping) onTheirWay.delete(request.url);
+    }));
   } else if (response.status === 404 || response.status === 410) {
     event.waitUntil(cache.delete(request, { ignoreSearch: true }));
   }
@@ -91,7 +96,8 @@ async function refreshBehind(request, cache) {
 }
 
 // Bin files still to fetch ahead, in order; those asked of the server during the page's visit,
-// which need no second asking; those on their way ahead, by address, until kept.
+// which need no second asking; those on their way (ahead, or asked by the page), by address, until
+// kept.
 const ahead = [];
 const asked = new Set();
 const onTheirWay = new Map();
