@@ -41,6 +41,9 @@ constexpr int kFirstBorderTile = 10;
 constexpr int kLastBorderTile = 25;
 constexpr int kGoButton = 26;
 
+// The application's title, which the error box shows; the window's own caption is the form's.
+inline constexpr const char* kApplicationTitle = "Kelmora 1.0";
+
 class TForm1 : public TObject, public GameState {
  public:
   explicit TForm1(FormServices services);

@@ -17,9 +17,6 @@
 #include "core/random.h"
 #include "desktop/services/sdl_sound.h"
 
-// The application's title, as the error box shows it; the window's own caption comes from the form.
-constexpr const char* kApplicationTitle = "Kelmora 1.0";
-
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));

@@ -14,9 +14,6 @@
 #include "windows/windows_files.h"
 #include "windows/winmm_sound.h"
 
-// The application's title, as the error box shows it; the window's own caption comes from the form.
-constexpr const char* kApplicationTitle = "Kelmora 1.0";
-
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   WindowsFiles files;
   SystemRandom random;

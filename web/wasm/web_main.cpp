@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char* kApplicationTitle = "Kelmora 1.0";
-
 // The page chooses the start picture among the rounds' pictures before the game has loaded, by the
 // protocol's definition, as the game's first draw does.
 static_assert(look::before_start::roundPictures == kRoundPictures,
