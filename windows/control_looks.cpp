@@ -1,6 +1,8 @@
 // The GDI drawing of the controls, each from its data alone.
 #include "windows/control_looks.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "windows/wide_text.h"
@@ -81,42 +83,63 @@ void drawGauge(HDC dc, const RECT& r, const TGauge& gauge, int width) {
 
 void drawPicture(HDC dc, const RECT& r, const Bitmap& picture) {
   const std::span<const std::uint8_t> rows = picture.rows();
-  if (picture.Width <= 0 || picture.Height <= 0 ||
-      rows.size() < static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height) * 3) {
-    return;
-  }
-  // Bottom-up BGR rows padded to four bytes, as a device-independent bitmap wants them.
-  const std::size_t stride = (static_cast<std::size_t>(picture.Width) * 3 + 3) & ~std::size_t{3};
-  std::vector<std::uint8_t> bgr(stride * picture.Height);
-  for (int y = 0; y < picture.Height; ++y) {
-    std::uint8_t* out = &bgr[stride * (picture.Height - 1 - y)];
-    for (int x = 0; x < picture.Width; ++x, out += 3) {
-      const std::uint8_t* in = picture.pixel(x, y);
-      out[0] = in[2];
-      out[1] = in[1];
-      out[2] = in[0];
-    }
+  const std::size_t pixels =
+      static_cast<std::size_t>(std::max(picture.Width, 0)) * std::max(picture.Height, 0);
+  if (pixels == 0 || rows.size() < pixels * 3) return;
+  // Top-down 32-bit BGRX, which the window's bitmap takes without a conversion of its own.
+  std::vector<std::uint32_t> bgrx(pixels);
+  const std::uint8_t* in = rows.data();
+  for (std::uint32_t& out : bgrx) {
+    out = std::uint32_t{in[0]} << 16 | std::uint32_t{in[1]} << 8 | in[2];
+    in += 3;
   }
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = picture.Width;
-  info.bmiHeader.biHeight = picture.Height;
+  info.bmiHeader.biHeight = -picture.Height;
   info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   // A picture shown at its own size is copied as it is, without the halftone stretch's work.
   if (r.right - r.left == picture.Width && r.bottom - r.top == picture.Height) {
-    SetDIBitsToDevice(dc, r.left, r.top, picture.Width, picture.Height, 0, 0, 0, picture.Height, bgr.data(),
+    SetDIBitsToDevice(dc, r.left, r.top, picture.Width, picture.Height, 0, 0, 0, picture.Height, bgrx.data(),
                       &info, DIB_RGB_COLORS);
     return;
   }
   SetStretchBltMode(dc, HALFTONE);
   SetBrushOrgEx(dc, 0, 0, nullptr);
   StretchDIBits(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, 0, 0, picture.Width, picture.Height,
-                bgr.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+                bgrx.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
-void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, bool focused, int width) {
+TileGradients::~TileGradients() {
+  for (auto& [key, made] : made_) {
+    SelectObject(made.dc, made.old);
+    DeleteObject(made.bitmap);
+    DeleteDC(made.dc);
+  }
+}
+
+// A row at a time: light above and darker below, the reverse while pressed.
+HDC TileGradients::gradient(HDC like, int width, int height, bool down) {
+  Made& made = made_[{width, height, down}];
+  if (made.dc != nullptr) return made.dc;
+  made.dc = CreateCompatibleDC(like);
+  made.bitmap = CreateCompatibleBitmap(like, std::max(width, 1), std::max(height, 1));
+  made.old = SelectObject(made.dc, made.bitmap);
+  const COLORREF from = down ? kGradientBottom : kGradientTop, to = down ? kGradientTop : kGradientBottom;
+  const int steps = height - 1;
+  for (int y = 0; y < height; ++y) {
+    fillRect(
+        made.dc, RECT{0, y, width, y + 1},
+        RGB(blend(GetRValue(from), GetRValue(to), y, steps), blend(GetGValue(from), GetGValue(to), y, steps),
+            blend(GetBValue(from), GetBValue(to), y, steps)));
+  }
+  return made.dc;
+}
+
+void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, bool focused, int width,
+                  TileGradients& gradients) {
   const int round = 6 * width;
   HPEN border = CreatePen(PS_SOLID, width, enabled ? kBorder : kBorderDisabled);
   HBRUSH face = CreateSolidBrush(kFace);
@@ -127,15 +150,11 @@ void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, 
   DeleteObject(border);
   DeleteObject(face);
 
-  // The gradient, a row at a time: light above and darker below, the reverse while pressed.
-  const int inset = 2 * width, top = r.top + inset, bottom = r.bottom - inset, steps = bottom - top - 1;
-  const COLORREF from = down ? kGradientBottom : kGradientTop, to = down ? kGradientTop : kGradientBottom;
-  for (int y = top; y < bottom; ++y) {
-    const int step = y - top;
-    fillRect(dc, RECT{r.left + inset, y, r.right - inset, y + 1},
-             RGB(blend(GetRValue(from), GetRValue(to), step, steps),
-                 blend(GetGValue(from), GetGValue(to), step, steps),
-                 blend(GetBValue(from), GetBValue(to), step, steps)));
+  const int inset = 2 * width;
+  const int gradientWidth = r.right - r.left - 2 * inset, gradientHeight = r.bottom - r.top - 2 * inset;
+  if (gradientWidth > 0 && gradientHeight > 0) {
+    BitBlt(dc, r.left + inset, r.top + inset, gradientWidth, gradientHeight,
+           gradients.gradient(dc, gradientWidth, gradientHeight, down), 0, 0, SRCCOPY);
   }
 
   const HGDIOBJ hollow = SelectObject(dc, GetStockObject(NULL_BRUSH));

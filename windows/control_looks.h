@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "core/bitmap.h"
 #include "core/controls.h"
@@ -30,6 +32,28 @@ void drawEdge(HDC dc, const RECT& r, bool lowered, int line);
 void drawGauge(HDC dc, const RECT& r, const TGauge& gauge, int line);
 // The picture stretched to the rectangle (already at its size, mostly: pictures are decoded so).
 void drawPicture(HDC dc, const RECT& r, const Bitmap& picture);
+// The soft gradient inside a tile's border, drawn once for each size and press and then copied:
+// drawn for each tile a row at a time, it cost the first frame milliseconds.
+class TileGradients {
+ public:
+  TileGradients() = default;
+  ~TileGradients();
+  TileGradients(const TileGradients&) = delete;
+  TileGradients& operator=(const TileGradients&) = delete;
+
+  // A device context holding the gradient at this size: light above, or below while pressed.
+  HDC gradient(HDC like, int width, int height, bool down);
+
+ private:
+  struct Made {
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+  };
+  std::map<std::tuple<int, int, bool>, Made> made_;
+};
+
 // The tiles' button: a pale rounded face with a soft gradient, an orange frame under the pointer,
 // a dotted frame while it has the keyboard focus.
-void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, bool focused, int line);
+void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, bool focused, int line,
+                  TileGradients& gradients);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"KelmoraWindow";
 constexpr UINT_PTR kFirstMenuId = 100;
+constexpr int kFirstChildId = 1000;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 // Device pixels an AutoSize label keeps beyond its text's measured width.
@@ -47,6 +48,7 @@ std::wstring trimmed(const std::string& line) {
 
 MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
     : form_(form), dispatcher_(dispatcher), tabOrder_(tabOrder(form)), focus_(form) {
+  sortControls();
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -61,29 +63,41 @@ MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
   RegisterClassExW(&windowClass);
 
   menu_ = CreateMenu();
-  const std::array<TMenuItem*, 3> items = menuBarItems(form);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    AppendMenuW(menu_, MF_STRING, kFirstMenuId + i, widen(items[i]->Caption).c_str());
+  for (TMenuItem* item : menuBarItems(form)) {
+    menuTexts_.push_back(widen(item->Caption));
+    menuDefaults_.push_back(item->Default);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_ID | MIIM_STRING | MIIM_STATE;
+    info.wID = static_cast<UINT>(kFirstMenuId + menuTexts_.size() - 1);
+    info.dwTypeData = menuTexts_.back().data();
+    info.fState = item->Default ? MFS_DEFAULT : 0;
+    InsertMenuItemW(menu_, static_cast<UINT>(menuTexts_.size() - 1), TRUE, &info);
   }
-  menuTexts_.assign(items.size(), L"");
-  menuDefaults_.assign(items.size(), false);
 
+  // Made at once in the middle of the primary screen's free area, at the size its density asks.
   dpi_ = dpiOf(nullptr);
-  hwnd_ = CreateWindowExW(0, kClassName, widen(form.Caption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                          px(form.ClientWidth), px(form.ClientHeight), nullptr, menu_, instance, this);
-  dpi_ = dpiOf(hwnd_);
-  createChildren();
-  sync();
-
-  // In the middle of its screen's free area.
-  const SIZE size = frameSize();
+  title_ = widen(form.Caption);
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  RECT frame = scaled(0, 0, form.ClientWidth, form.ClientHeight);
+  AdjustWindowRectEx(&frame, kStyle, TRUE, 0);
   const RECT& area = monitor.rcWork;
-  SetWindowPos(hwnd_, nullptr, area.left + std::max(0L, (area.right - area.left - size.cx) / 2),
-               area.top + std::max(0L, (area.bottom - area.top - size.cy) / 2), size.cx, size.cy,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  const LONG width = frame.right - frame.left, height = frame.bottom - frame.top;
+  hwnd_ = CreateWindowExW(0, kClassName, title_.c_str(), kStyle,
+                          area.left + std::max(0L, (area.right - area.left - width) / 2),
+                          area.top + std::max(0L, (area.bottom - area.top - height) / 2), width, height,
+                          nullptr, menu_, instance, this);
+  // Another density where it landed, or a menu bar of another height than the system's usual
+  // one, is made good now.
+  const int made = dpiOf(hwnd_);
+  const SIZE size = frameSize();
+  if (made != dpi_ || size.cx != width || size.cy != height) {
+    dpi_ = made;
+    const SIZE now = frameSize();
+    SetWindowPos(hwnd_, nullptr, 0, 0, now.cx, now.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 // The frame round a client area of the form's size at the window's density, measured on the
@@ -106,8 +120,10 @@ MainWindow::~MainWindow() {
 }
 
 // Every text, tile, panel and the message is a window; the pictures, gauges and frame are painted
-// beneath them all, which is where drawn-only controls lie. Within each, the creation order stacks.
-void MainWindow::createChildren() {
+// beneath them all, which is where drawn-only controls lie. Within each, the creation order stacks:
+// a new child window goes beneath its siblings, so the windows are made from the last to the
+// first, and the last made control lies highest with no restacking afterwards.
+void MainWindow::sortControls() {
   const auto add = [this](Kind kind, TControl* control) {
     Child child{};
     child.kind = kind;
@@ -125,34 +141,36 @@ void MainWindow::createChildren() {
       case ControlKind::Bevel: painted_.push_back(placed); break;
     }
   }
-  // A new child window goes beneath its siblings: made from the last to the first, the last made
-  // control lies highest, with no restacking afterwards.
-  for (std::size_t i = children_.size(); i-- > 0;) makeWindow(i);
 }
 
-// Made at its place and shown or hidden as the control is, so that the first sync need not move
-// or show it: each such call costs a round trip to Wine's server before the first frame.
+// Made at its place, with its text, shown or hidden and enabled as the control is, so that a sync
+// has nothing to change: each such call costs a round trip to Wine's server before the first frame.
 void MainWindow::makeWindow(std::size_t index) {
   Child& child = children_[index];
   const bool tile = child.kind == Kind::Tile;
   const RECT place = placeOf(child);
+  Description described = describe(child);
+  child.text = std::move(described.text);
+  child.look = std::move(described.look);
   const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (child.control->Visible ? WS_VISIBLE : 0) |
+                      (tile && !static_cast<const TxpButton*>(child.control)->Enabled ? WS_DISABLED : 0) |
                       (tile ? BS_OWNERDRAW : SS_OWNERDRAW | SS_NOTIFY);
-  child.hwnd = CreateWindowExW(0, tile ? L"BUTTON" : L"STATIC", L"", style, place.left, place.top,
-                               place.right - place.left, place.bottom - place.top, hwnd_,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(1000 + index)),
+  child.hwnd = CreateWindowExW(0, tile ? L"BUTTON" : L"STATIC", child.text.c_str(), style, place.left,
+                               place.top, place.right - place.left, place.bottom - place.top, hwnd_,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstChildId + index)),
                                GetModuleHandleW(nullptr), nullptr);
-  SetWindowLongPtrW(child.hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(index + 1));
   const auto original = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(child.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(childProc)));
   (tile ? buttonProc : staticProc) = original;
 }
 
+// Found by its control id, which is its place among the children.
 MainWindow::Child* MainWindow::childOf(HWND hwnd) {
-  const auto index = GetWindowLongPtrW(hwnd, GWLP_USERDATA);
-  if (GetParent(hwnd) != hwnd_ || index < 1 || index > static_cast<LONG_PTR>(children_.size()))
-    return nullptr;
-  return &children_[index - 1];
+  if (hwnd == nullptr || GetParent(hwnd) != hwnd_) return nullptr;
+  const int index = GetDlgCtrlID(hwnd) - kFirstChildId;
+  if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
+  Child& child = children_[static_cast<std::size_t>(index)];
+  return child.hwnd == hwnd ? &child : nullptr;
 }
 
 RECT MainWindow::scaled(int left, int top, int width, int height) const {
@@ -209,9 +227,15 @@ void MainWindow::sync() {
   if (look != layerLook_) {
     layerLook_ = look;
     paintLayer();
-    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    if (childrenMade_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
   }
-  for (Child& child : children_) syncChild(child);
+  // The children's windows are made at the first sync, as the form stands once started.
+  if (!childrenMade_) {
+    for (std::size_t i = children_.size(); i-- > 0;) makeWindow(i);
+    childrenMade_ = true;
+  } else {
+    for (Child& child : children_) syncChild(child);
+  }
   // A handler that made another control active moves the focus there.
   if (TControl* to = focus_.focusToShow()) {
     for (const Child& child : children_) {
@@ -239,8 +263,9 @@ void MainWindow::syncMenu() {
   if (changed) DrawMenuBar(hwnd_);
 }
 
-void MainWindow::syncChild(Child& child) {
-  TControl& c = *child.control;
+// The child's window text, and its look as one comparable text.
+MainWindow::Description MainWindow::describe(const Child& child) const {
+  const TControl& c = *child.control;
   std::wstring text;
   std::wstring look;
   switch (child.kind) {
@@ -251,10 +276,9 @@ void MainWindow::syncChild(Child& child) {
       break;
     }
     case Kind::Tile: {
-      auto& tile = static_cast<TxpButton&>(c);
+      const auto& tile = static_cast<const TxpButton&>(c);
       text = widen(tile.Caption);
       look = fontLook(tile.Font) + (tile.Enabled ? L"|e" : L"|d");
-      if ((IsWindowEnabled(child.hwnd) != FALSE) != tile.Enabled) EnableWindow(child.hwnd, tile.Enabled);
       break;
     }
     case Kind::Panel: {
@@ -277,11 +301,21 @@ void MainWindow::syncChild(Child& child) {
       break;
     }
   }
+  look += L"|" + text;
+  return {text, look};
+}
+
+void MainWindow::syncChild(Child& child) {
+  TControl& c = *child.control;
+  auto [text, look] = describe(child);
+  if (child.kind == Kind::Tile) {
+    const bool enabled = static_cast<const TxpButton&>(c).Enabled;
+    if ((IsWindowEnabled(child.hwnd) != FALSE) != enabled) EnableWindow(child.hwnd, enabled);
+  }
   if (text != child.text) {
     child.text = text;
     SetWindowTextW(child.hwnd, text.c_str());
   }
-  look += L"|" + text;
 
   const RECT place = placeOf(child);
   RECT now;
@@ -489,7 +523,7 @@ HDC MainWindow::scratchFor(HDC like, int width, int height) {
 
 void MainWindow::paintTile(HDC dc, const Child& child, const RECT& r, bool down, bool focused) {
   const auto& tile = static_cast<const TxpButton&>(*child.control);
-  drawTileFace(dc, r, down, tile.Enabled, child.hovered && tile.Enabled, focused, px(1));
+  drawTileFace(dc, r, down, tile.Enabled, child.hovered && tile.Enabled, focused, px(1), gradients_);
   RECT text = r;
   if (down) OffsetRect(&text, px(1), px(1));
   drawText(dc, text, fontFor(tile.Font), tile.Enabled ? colourRef(tile.Font.Color) : kCaptionDisabled,

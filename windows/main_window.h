@@ -14,10 +14,11 @@
 #include "board/control_order.h"
 #include "board/form.h"
 #include "core/dispatcher.h"
+#include "windows/control_looks.h"
 
 class MainWindow {
  public:
-  // Made hidden, in the middle of the screen's free area.
+  // Made hidden, in the middle of the screen's free area; its controls are made at the first sync.
   MainWindow(TForm1& form, Dispatcher& dispatcher);
   ~MainWindow();
   MainWindow(const MainWindow&) = delete;
@@ -51,7 +52,11 @@ class MainWindow {
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handleChild(Child& child, UINT message, WPARAM wParam, LPARAM lParam);
 
-  void createChildren();
+  struct Description {
+    std::wstring text, look;
+  };
+  Description describe(const Child& child) const;
+  void sortControls();
   void makeWindow(std::size_t index);
   void syncChild(Child& child);
   void hoverIfUnderPointer(Child& child);
@@ -83,6 +88,7 @@ class MainWindow {
   HMENU menu_ = nullptr;
   int dpi_ = 96;
   std::vector<Child> children_;         // the windowed ones, in creation order
+  bool childrenMade_ = false;           // their windows, which the first sync makes
   std::vector<PlacedControl> painted_;  // the pictures, gauges and frame, in creation order
   std::vector<TControl*> tabOrder_;
   FocusRule focus_;
@@ -93,6 +99,7 @@ class MainWindow {
   std::map<std::pair<std::wstring, FontKey>, int> textWidths_;
   HDC layerDc_ = nullptr;
   HBITMAP layer_ = nullptr;
+  TileGradients gradients_;
   HDC scratchDc_ = nullptr;  // where each child is drawn before it is shown at once
   HBITMAP scratch_ = nullptr;
   std::wstring layerLook_;
