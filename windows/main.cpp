@@ -38,9 +38,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   dispatcher.afterEach([&] { window.sync(); });
   dispatcher.afterEach([&] { clock.reconcile(); });
 
+  // The picture under the board lies covered by the tiles at start: its file is checked before the
+  // window shows, as ever, and decoded once the window has shown its first frame.
+  pictures.hold();
   dispatcher.run([&] { form.FormCreate(&form); });
   ShowWindow(window.hwnd(), show);
   UpdateWindow(window.hwnd());
+  window.later([&] { pictures.decodeHeld(); });
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

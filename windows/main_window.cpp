@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "windows/control_looks.h"
 #include "windows/wide_text.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr wchar_t kClassName[] = L"KelmoraWindow";
 constexpr UINT_PTR kFirstMenuId = 100;
 constexpr int kFirstChildId = 1000;
+constexpr UINT kRunLater = WM_APP;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 // Device pixels an AutoSize label keeps beyond its text's measured width.
@@ -215,6 +217,11 @@ int MainWindow::textWidth(const TFont& font, const std::wstring& text) {
   return textWidths_[key] = size.cx;
 }
 
+void MainWindow::later(std::function<void()> work) {
+  later_ = std::move(work);
+  PostMessageW(hwnd_, kRunLater, 0, 0);
+}
+
 void MainWindow::sync() {
   const std::wstring title = widen(form_.Caption);
   if (title != title_) {
@@ -405,8 +412,9 @@ std::wstring MainWindow::layerLook() const {
   for (const PlacedControl& placed : painted_) {
     look += placeLook(*placed.control) + L"|";
     if (placed.kind == ControlKind::Image) {
-      look += std::to_wstring(
-          reinterpret_cast<std::uintptr_t>(static_cast<const TImage*>(placed.control)->Picture.get()));
+      const BitmapPtr& picture = static_cast<const TImage*>(placed.control)->Picture;
+      look += std::to_wstring(reinterpret_cast<std::uintptr_t>(picture.get())) +
+              (picture != nullptr && picture->rows().empty() ? L"|coming" : L"");
     } else if (placed.kind == ControlKind::Gauge) {
       const auto* gauge = static_cast<const TGauge*>(placed.control);
       look += std::to_wstring(gauge->PercentDone()) + L"," + std::to_wstring(gauge->ForeColor);
@@ -440,10 +448,18 @@ void MainWindow::paintLayer() {
     if (!c.Visible) continue;
     const RECT place = scaled(c.Left, c.Top, c.Width, c.Height);
     switch (placed.kind) {
-      case ControlKind::Image:
-        if (const BitmapPtr& picture = static_cast<const TImage&>(c).Picture)
-          drawPicture(dc, place, *picture);
+      case ControlKind::Image: {
+        // A picture whose pixels are still to come shows the one before in its place.
+        const BitmapPtr& picture = static_cast<const TImage&>(c).Picture;
+        if (picture == nullptr) {
+          shownPictures_.erase(&c);
+        } else if (!picture->rows().empty()) {
+          shownPictures_[&c] = picture;
+        }
+        if (const auto shown = shownPictures_.find(&c); shown != shownPictures_.end())
+          drawPicture(dc, place, *shown->second);
         break;
+      }
       case ControlKind::Gauge: drawGauge(dc, place, static_cast<const TGauge&>(c), px(1)); break;
       case ControlKind::Bevel: drawEdge(dc, place, true, px(1)); break;
       default: break;
@@ -616,6 +632,11 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const SIZE size = frameSize();
       SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       sync();
+      return 0;
+    }
+    case kRunLater: {
+      const std::function<void()> work = std::exchange(later_, {});
+      if (work) dispatcher_.run(work);
       return 0;
     }
     case WM_CLOSE: DestroyWindow(hwnd_); return 0;

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -29,6 +30,9 @@ class MainWindow {
   double scale() const { return dpi_ / 96.0; }
   // Brings the title, the menu, the painted layer and every child window in line with the data.
   void sync();
+  // Runs `work` through the dispatcher once the messages already waiting have been handled, the
+  // window's painting among them.
+  void later(std::function<void()> work);
   // The keys the window takes before Windows does: Tab and Shift+Tab through the tab order, the
   // digit keys wherever the focus is. True when the message was taken.
   bool takeKey(const MSG& message);
@@ -103,5 +107,7 @@ class MainWindow {
   HDC scratchDc_ = nullptr;  // where each child is drawn before it is shown at once
   HBITMAP scratch_ = nullptr;
   std::wstring layerLook_;
+  std::map<const TControl*, BitmapPtr> shownPictures_;  // what each picture control shows
+  std::function<void()> later_;
   HWND restoreFocus_ = nullptr;  // the child that had the focus when the window was left
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
@@ -59,25 +60,33 @@ void check(HRESULT result) {
   }
 }
 
-}  // namespace
-
-BitmapPtr WicPictureLoader::loadFile(const std::string& path, int width, int height) {
+// The file read and its header checked: all of it when it is small enough to decode from memory.
+struct CheckedFile {
   std::vector<unsigned char> bytes;
   bool whole = false;
+};
+
+CheckedFile readChecked(const std::string& path) {
+  CheckedFile checked;
   {
     const ReadOnlyFile file(path);
     if (!file.opened()) fileError("Cannot open", path, GetLastError());
     const std::int64_t size = file.size();
     if (size < 0) fileError("Cannot read", path, GetLastError());
-    whole = static_cast<std::uint64_t>(size) <= kWholeFile;
-    if (!file.readStart(whole ? static_cast<std::uint64_t>(size) : kHeaderPart, bytes))
+    checked.whole = static_cast<std::uint64_t>(size) <= kWholeFile;
+    if (!file.readStart(checked.whole ? static_cast<std::uint64_t>(size) : kHeaderPart, checked.bytes))
       fileError("Cannot read", path, GetLastError());
   }
   // Refused before the decoder sees it: a decoder may take memory for the size a header claims.
-  const JpegFrameSize claimed = checkJpegHeader(bytes);
+  const JpegFrameSize claimed = checkJpegHeader(checked.bytes);
   if (std::uint64_t(claimed.width) * std::uint64_t(claimed.height) * kBgra > kMaxDecodedBytes)
     refuse(kJpegNoBackingStore);
+  return checked;
+}
 
+BitmapPtr decode(CheckedFile checked, const std::string& path, int width, int height) {
+  std::vector<unsigned char>& bytes = checked.bytes;
+  const bool whole = checked.whole;
   Com<IWICImagingFactory> factory;
   check(createComObject(CLSID_WICImagingFactory, IID_PPV_ARGS(factory.out())));
   Com<IWICBitmapDecoder> decoder;
@@ -124,4 +133,27 @@ BitmapPtr WicPictureLoader::loadFile(const std::string& path, int width, int hei
     }
   }
   return resampler.picture();
+}
+
+}  // namespace
+
+BitmapPtr WicPictureLoader::loadFile(const std::string& path, int width, int height) {
+  CheckedFile checked = readChecked(path);
+  if (!holding_) return decode(std::move(checked), path, width, height);
+  auto picture = std::make_shared<Bitmap>();
+  picture->Width = width;
+  picture->Height = height;
+  held_.push_back({picture, path});
+  return picture;
+}
+
+void WicPictureLoader::hold() { holding_ = true; }
+
+void WicPictureLoader::decodeHeld() {
+  holding_ = false;
+  for (const Held& held : std::exchange(held_, {})) {
+    const BitmapPtr decoded =
+        decode(readChecked(held.path), held.path, held.picture->Width, held.picture->Height);
+    held.picture->Rgb = decoded->Rgb;
+  }
 }

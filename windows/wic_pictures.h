@@ -2,12 +2,31 @@
 // Windows Imaging Component and scaled by the core's resampler to the size they are shown at.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/services.h"
 
 // Called on the game thread, whose COM apartment it joins.
 class WicPictureLoader : public PictureLoader {
  public:
+  // From now on until decodeHeld(), a picture's file is read and its header checked at once, but
+  // its pixels come at decodeHeld(): until then the picture has none, and the window shows the
+  // picture before it in its place. The picture under the board at start-up is covered by the
+  // tiles, and waits so for the window's first frame.
+  void hold();
+  // Decodes the pictures held, each into the picture loadFile returned; throws as loadFile would.
+  void decodeHeld();
   // EJPEG "JPEG error #<n>" for a picture the desktop's decoder refuses, and for one too large to
   // decode in bounded memory; EPlatformError when the file cannot be opened or read.
   BitmapPtr loadFile(const std::string& path, int width, int height) override;
+
+ private:
+  struct Held {
+    std::shared_ptr<Bitmap> picture;
+    std::string path;
+  };
+  bool holding_ = false;
+  std::vector<Held> held_;
 };
