@@ -1,19 +1,13 @@
 // The yardstick for the Windows start-up and memory benchmark: the smallest Win32 program of the
 // game window's shape, built as the game is (mingw-w64, static): a menu bar of three items over a
-// 379 x 462 client area with 26 buttons where the tiles and Go are and a few texts.
+// 379 x 462 client area with a child window for each control the game makes one for, as the game
+// does so that screen readers find them: 26 buttons where the tiles and Go are, and a static
+// text for each text, panel and the message, two of them hidden.
 #include <windows.h>
 
 #include "bench/window_shape.h"
 
 namespace {
-
-struct Text {
-  const wchar_t* text;
-  int left, top, width;
-};
-constexpr Text kTexts[] = {{L"14 : 2 =", 49, 25, 282},
-                           {L"Скачать эту и другие программы на сайте:", 44, 422, 221},
-                           {L"Сайт разработчика:", 107, 434, 101}};
 
 LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) {
@@ -45,9 +39,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     CreateWindowW(L"BUTTON", L"5", WS_CHILD | WS_VISIBLE, b.left, b.top, b.width, b.height, window, nullptr,
                   instance, nullptr);
   }
-  for (const Text& t : kTexts) {
-    CreateWindowW(L"STATIC", t.text, WS_CHILD | WS_VISIBLE, t.left, t.top, t.width, 14, window, nullptr,
-                  instance, nullptr);
+  for (const window_shape::Text& t : window_shape::kTexts) {
+    CreateWindowW(L"STATIC", t.caption, WS_CHILD | (t.visible ? WS_VISIBLE : 0), t.box.left, t.box.top,
+                  t.box.width, t.box.height, window, nullptr, instance, nullptr);
   }
   ShowWindow(window, show);
   UpdateWindow(window);
