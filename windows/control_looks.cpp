@@ -81,18 +81,28 @@ void drawGauge(HDC dc, const RECT& r, const TGauge& gauge, int width) {
   fillRect(dc, RECT{well.left, well.bottom - filled, well.right, well.bottom}, colourRef(gauge.ForeColor));
 }
 
-void drawPicture(HDC dc, const RECT& r, const Bitmap& picture) {
+void drawPicture(HDC dc, const PixelRows& layer, const RECT& r, const Bitmap& picture) {
   const std::span<const std::uint8_t> rows = picture.rows();
   const std::size_t pixels =
       static_cast<std::size_t>(std::max(picture.Width, 0)) * std::max(picture.Height, 0);
   if (pixels == 0 || rows.size() < pixels * 3) return;
-  // Top-down 32-bit BGRX, which the window's bitmap takes without a conversion of its own.
-  std::vector<std::uint32_t> bgrx(pixels);
   const std::uint8_t* in = rows.data();
-  for (std::uint32_t& out : bgrx) {
-    out = std::uint32_t{in[0]} << 16 | std::uint32_t{in[1]} << 8 | in[2];
-    in += 3;
+  const auto bgrx = [&in](std::uint32_t* out, std::size_t count) {
+    for (std::uint32_t* end = out + count; out != end; ++out, in += 3)
+      *out = std::uint32_t{in[0]} << 16 | std::uint32_t{in[1]} << 8 | in[2];
+  };
+  // At its own size and within the layer, a picture's rows go straight into the layer's pixels,
+  // once GDI has finished what it was drawing there.
+  if (layer.bits != nullptr && r.right - r.left == picture.Width && r.bottom - r.top == picture.Height &&
+      r.left >= 0 && r.top >= 0 && r.right <= layer.width && r.bottom <= layer.height) {
+    GdiFlush();
+    for (int y = 0; y < picture.Height; ++y)
+      bgrx(layer.bits + static_cast<std::size_t>(r.top + y) * layer.width + r.left, picture.Width);
+    return;
   }
+  // Otherwise stretched: top-down 32-bit BGRX, which the layer takes without a conversion of its own.
+  std::vector<std::uint32_t> converted(pixels);
+  bgrx(converted.data(), pixels);
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = picture.Width;
@@ -100,16 +110,10 @@ void drawPicture(HDC dc, const RECT& r, const Bitmap& picture) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  // A picture shown at its own size is copied as it is, without the halftone stretch's work.
-  if (r.right - r.left == picture.Width && r.bottom - r.top == picture.Height) {
-    SetDIBitsToDevice(dc, r.left, r.top, picture.Width, picture.Height, 0, 0, 0, picture.Height, bgrx.data(),
-                      &info, DIB_RGB_COLORS);
-    return;
-  }
   SetStretchBltMode(dc, HALFTONE);
   SetBrushOrgEx(dc, 0, 0, nullptr);
   StretchDIBits(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, 0, 0, picture.Width, picture.Height,
-                bgrx.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+                converted.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 TileGradients::~TileGradients() {

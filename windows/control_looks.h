@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -30,8 +31,14 @@ void drawText(HDC dc, RECT r, HFONT font, COLORREF colour, const std::wstring& t
 void drawEdge(HDC dc, const RECT& r, bool lowered, int line);
 // The score bar: a white well in a black frame, filled upwards, no text.
 void drawGauge(HDC dc, const RECT& r, const TGauge& gauge, int line);
-// The picture stretched to the rectangle (already at its size, mostly: pictures are decoded so).
-void drawPicture(HDC dc, const RECT& r, const Bitmap& picture);
+// The pixels of a 32-bit top-down bitmap that a device context draws into, a row after another.
+struct PixelRows {
+  std::uint32_t* bits;
+  int width, height;
+};
+// The picture in the rectangle of the layer that `dc` draws into, stretched to it where it is
+// not at its size (mostly it is: pictures are decoded so).
+void drawPicture(HDC dc, const PixelRows& layer, const RECT& r, const Bitmap& picture);
 // The soft gradient inside a tile's border, drawn once for each size and press and then copied:
 // drawn for each tile a row at a time, it cost the first frame milliseconds.
 class TileGradients {

@@ -433,9 +433,16 @@ void MainWindow::paintLayer() {
   BITMAP size{};
   if (layer_ == nullptr ||
       (GetObjectW(layer_, sizeof size, &size), size.bmWidth != width || size.bmHeight != height)) {
-    HDC screen = GetDC(hwnd_);
-    HBITMAP made = CreateCompatibleBitmap(screen, width, height);
-    ReleaseDC(hwnd_, screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP made = CreateDIBSection(layerDc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    layerBits_ = static_cast<std::uint32_t*>(bits);
     SelectObject(layerDc_, made);
     if (layer_ != nullptr) DeleteObject(layer_);
     layer_ = made;
@@ -457,7 +464,7 @@ void MainWindow::paintLayer() {
           shownPictures_[&c] = picture;
         }
         if (const auto shown = shownPictures_.find(&c); shown != shownPictures_.end())
-          drawPicture(dc, place, *shown->second);
+          drawPicture(dc, PixelRows{layerBits_, width, height}, place, *shown->second);
         break;
       }
       case ControlKind::Gauge: drawGauge(dc, place, static_cast<const TGauge&>(c), px(1)); break;
@@ -474,10 +481,7 @@ void MainWindow::paintChild(const DRAWITEMSTRUCT& item) {
   if (width <= 0 || height <= 0) return;
   // Drawn off screen first: what lies beneath, then the control, shown at once without flicker.
   HDC dc = scratchFor(item.hDC, width, height);
-  RECT place;
-  GetWindowRect(item.hwndItem, &place);
-  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&place), 2);
-  BitBlt(dc, 0, 0, width, height, layerDc_, place.left, place.top, SRCCOPY);
+  BitBlt(dc, 0, 0, width, height, layerDc_, px(child->control->Left), px(child->control->Top), SRCCOPY);
   const RECT r{0, 0, width, height};
   SetBkMode(dc, TRANSPARENT);
 

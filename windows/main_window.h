@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -102,7 +103,8 @@ class MainWindow {
   std::map<FontKey, HFONT> fonts_;
   std::map<std::pair<std::wstring, FontKey>, int> textWidths_;
   HDC layerDc_ = nullptr;
-  HBITMAP layer_ = nullptr;
+  HBITMAP layer_ = nullptr;  // 32-bit, top-down
+  std::uint32_t* layerBits_ = nullptr;
   TileGradients gradients_;
   HDC scratchDc_ = nullptr;  // where each child is drawn before it is shown at once
   HBITMAP scratch_ = nullptr;
