@@ -44,10 +44,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   dispatcher.run([&] { form.FormCreate(&form); });
   ShowWindow(window.hwnd(), show);
   UpdateWindow(window.hwnd());
-  window.later([&] { pictures.decodeHeld(); });
+  window.whenIdle([&] { pictures.decodeHeld(); });
 
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+  for (;;) {
+    // Nothing waiting: the window has painted, and what it painted is on screen.
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) window.idle();
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;
     if (window.takeKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);

@@ -14,7 +14,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"KelmoraWindow";
 constexpr UINT_PTR kFirstMenuId = 100;
 constexpr int kFirstChildId = 1000;
-constexpr UINT kRunLater = WM_APP;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 // Device pixels an AutoSize label keeps beyond its text's measured width.
@@ -217,9 +216,11 @@ int MainWindow::textWidth(const TFont& font, const std::wstring& text) {
   return textWidths_[key] = size.cx;
 }
 
-void MainWindow::later(std::function<void()> work) {
-  later_ = std::move(work);
-  PostMessageW(hwnd_, kRunLater, 0, 0);
+void MainWindow::whenIdle(std::function<void()> work) { idleWork_ = std::move(work); }
+
+void MainWindow::idle() {
+  const std::function<void()> work = std::exchange(idleWork_, {});
+  if (work) dispatcher_.run(work);
 }
 
 void MainWindow::sync() {
@@ -636,11 +637,6 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const SIZE size = frameSize();
       SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       sync();
-      return 0;
-    }
-    case kRunLater: {
-      const std::function<void()> work = std::exchange(later_, {});
-      if (work) dispatcher_.run(work);
       return 0;
     }
     case WM_CLOSE: DestroyWindow(hwnd_); return 0;
