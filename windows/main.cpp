@@ -44,12 +44,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   dispatcher.run([&] { form.FormCreate(&form); });
   ShowWindow(window.hwnd(), show);
   UpdateWindow(window.hwnd());
-  window.whenIdle([&] { pictures.decodeHeld(); });
 
+  bool pictureHeld = true;
   MSG message;
   for (;;) {
-    // Nothing waiting: the window has painted, and what it painted is on screen.
-    if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) window.idle();
+    // The first time nothing is waiting, the window has painted and what it painted is on screen.
+    if (pictureHeld && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+      pictureHeld = false;
+      dispatcher.run([&] { pictures.decodeHeld(); });
+    }
     if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;
     if (window.takeKey(message)) continue;
     TranslateMessage(&message);

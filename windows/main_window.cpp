@@ -216,13 +216,6 @@ int MainWindow::textWidth(const TFont& font, const std::wstring& text) {
   return textWidths_[key] = size.cx;
 }
 
-void MainWindow::whenIdle(std::function<void()> work) { idleWork_ = std::move(work); }
-
-void MainWindow::idle() {
-  const std::function<void()> work = std::exchange(idleWork_, {});
-  if (work) dispatcher_.run(work);
-}
-
 void MainWindow::sync() {
   const std::wstring title = widen(form_.Caption);
   if (title != title_) {

@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -31,10 +30,6 @@ class MainWindow {
   double scale() const { return dpi_ / 96.0; }
   // Brings the title, the menu, the painted layer and every child window in line with the data.
   void sync();
-  // Keeps `work` for the first moment the window has nothing else to do, its painting done.
-  void whenIdle(std::function<void()> work);
-  // That moment has come: the work kept runs through the dispatcher.
-  void idle();
   // The keys the window takes before Windows does: Tab and Shift+Tab through the tab order, the
   // digit keys wherever the focus is. True when the message was taken.
   bool takeKey(const MSG& message);
@@ -111,6 +106,5 @@ class MainWindow {
   HBITMAP scratch_ = nullptr;
   std::wstring layerLook_;
   std::map<const TControl*, BitmapPtr> shownPictures_;  // what each picture control shows
-  std::function<void()> idleWork_;
   HWND restoreFocus_ = nullptr;  // the child that had the focus when the window was left
 };
