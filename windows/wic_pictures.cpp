@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -143,7 +144,10 @@ BitmapPtr WicPictureLoader::loadFile(const std::string& path, int width, int hei
   auto picture = std::make_shared<Bitmap>();
   picture->Width = width;
   picture->Height = height;
-  held_.push_back({picture, path});
+  // What was read for the check is what is decoded.
+  held_.push_back([picture, path, checked = std::move(checked)]() mutable {
+    picture->Rgb = decode(std::move(checked), path, picture->Width, picture->Height)->Rgb;
+  });
   return picture;
 }
 
@@ -151,9 +155,5 @@ void WicPictureLoader::hold() { holding_ = true; }
 
 void WicPictureLoader::decodeHeld() {
   holding_ = false;
-  for (const Held& held : std::exchange(held_, {})) {
-    const BitmapPtr decoded =
-        decode(readChecked(held.path), held.path, held.picture->Width, held.picture->Height);
-    held.picture->Rgb = decoded->Rgb;
-  }
+  for (const auto& decodeNow : std::exchange(held_, {})) decodeNow();
 }

@@ -2,8 +2,7 @@
 // Windows Imaging Component and scaled by the core's resampler to the size they are shown at.
 #pragma once
 
-#include <memory>
-#include <string>
+#include <functional>
 #include <vector>
 
 #include "core/services.h"
@@ -23,10 +22,6 @@ class WicPictureLoader : public PictureLoader {
   BitmapPtr loadFile(const std::string& path, int width, int height) override;
 
  private:
-  struct Held {
-    std::shared_ptr<Bitmap> picture;
-    std::string path;
-  };
   bool holding_ = false;
-  std::vector<Held> held_;
+  std::vector<std::function<void()>> held_;  // the decodes held back, each into its picture
 };
