@@ -116,34 +116,7 @@ void drawPicture(HDC dc, const PixelRows& layer, const RECT& r, const Bitmap& pi
                 converted.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
-TileGradients::~TileGradients() {
-  for (auto& [key, made] : made_) {
-    SelectObject(made.dc, made.old);
-    DeleteObject(made.bitmap);
-    DeleteDC(made.dc);
-  }
-}
-
-// A row at a time: light above and darker below, the reverse while pressed.
-HDC TileGradients::gradient(HDC like, int width, int height, bool down) {
-  Made& made = made_[{width, height, down}];
-  if (made.dc != nullptr) return made.dc;
-  made.dc = CreateCompatibleDC(like);
-  made.bitmap = CreateCompatibleBitmap(like, std::max(width, 1), std::max(height, 1));
-  made.old = SelectObject(made.dc, made.bitmap);
-  const COLORREF from = down ? kGradientBottom : kGradientTop, to = down ? kGradientTop : kGradientBottom;
-  const int steps = height - 1;
-  for (int y = 0; y < height; ++y) {
-    fillRect(
-        made.dc, RECT{0, y, width, y + 1},
-        RGB(blend(GetRValue(from), GetRValue(to), y, steps), blend(GetGValue(from), GetGValue(to), y, steps),
-            blend(GetBValue(from), GetBValue(to), y, steps)));
-  }
-  return made.dc;
-}
-
-void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, bool focused, int width,
-                  TileGradients& gradients) {
+void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, bool focused, int width) {
   const int round = 6 * width;
   HPEN border = CreatePen(PS_SOLID, width, enabled ? kBorder : kBorderDisabled);
   HBRUSH face = CreateSolidBrush(kFace);
@@ -154,11 +127,15 @@ void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, 
   DeleteObject(border);
   DeleteObject(face);
 
-  const int inset = 2 * width;
-  const int gradientWidth = r.right - r.left - 2 * inset, gradientHeight = r.bottom - r.top - 2 * inset;
-  if (gradientWidth > 0 && gradientHeight > 0) {
-    BitBlt(dc, r.left + inset, r.top + inset, gradientWidth, gradientHeight,
-           gradients.gradient(dc, gradientWidth, gradientHeight, down), 0, 0, SRCCOPY);
+  // The gradient, a row at a time: light above and darker below, the reverse while pressed.
+  const int inset = 2 * width, top = r.top + inset, bottom = r.bottom - inset, steps = bottom - top - 1;
+  const COLORREF from = down ? kGradientBottom : kGradientTop, to = down ? kGradientTop : kGradientBottom;
+  for (int y = top; y < bottom; ++y) {
+    const int step = y - top;
+    fillRect(dc, RECT{r.left + inset, y, r.right - inset, y + 1},
+             RGB(blend(GetRValue(from), GetRValue(to), step, steps),
+                 blend(GetGValue(from), GetGValue(to), step, steps),
+                 blend(GetBValue(from), GetBValue(to), step, steps)));
   }
 
   const HGDIOBJ hollow = SelectObject(dc, GetStockObject(NULL_BRUSH));

@@ -5,9 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
-#include <tuple>
 
 #include "core/bitmap.h"
 #include "core/controls.h"
@@ -39,28 +37,6 @@ struct PixelRows {
 // The picture in the rectangle of the layer that `dc` draws into, stretched to it where it is
 // not at its size (mostly it is: pictures are decoded so).
 void drawPicture(HDC dc, const PixelRows& layer, const RECT& r, const Bitmap& picture);
-// The soft gradient inside a tile's border, drawn once for each size and press and then copied:
-// drawn for each tile a row at a time, it cost the first frame milliseconds.
-class TileGradients {
- public:
-  TileGradients() = default;
-  ~TileGradients();
-  TileGradients(const TileGradients&) = delete;
-  TileGradients& operator=(const TileGradients&) = delete;
-
-  // A device context holding the gradient at this size: light above, or below while pressed.
-  HDC gradient(HDC like, int width, int height, bool down);
-
- private:
-  struct Made {
-    HDC dc = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ old = nullptr;
-  };
-  std::map<std::tuple<int, int, bool>, Made> made_;
-};
-
 // The tiles' button: a pale rounded face with a soft gradient, an orange frame under the pointer,
 // a dotted frame while it has the keyboard focus.
-void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, bool focused, int line,
-                  TileGradients& gradients);
+void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, bool focused, int line);

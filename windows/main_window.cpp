@@ -537,7 +537,7 @@ HDC MainWindow::scratchFor(HDC like, int width, int height) {
 
 void MainWindow::paintTile(HDC dc, const Child& child, const RECT& r, bool down, bool focused) {
   const auto& tile = static_cast<const TxpButton&>(*child.control);
-  drawTileFace(dc, r, down, tile.Enabled, child.hovered && tile.Enabled, focused, px(1), gradients_);
+  drawTileFace(dc, r, down, tile.Enabled, child.hovered && tile.Enabled, focused, px(1));
   RECT text = r;
   if (down) OffsetRect(&text, px(1), px(1));
   drawText(dc, text, fontFor(tile.Font), tile.Enabled ? colourRef(tile.Font.Color) : kCaptionDisabled,

@@ -15,7 +15,6 @@
 #include "board/control_order.h"
 #include "board/form.h"
 #include "core/dispatcher.h"
-#include "windows/control_looks.h"
 
 class MainWindow {
  public:
@@ -101,7 +100,6 @@ class MainWindow {
   HDC layerDc_ = nullptr;
   HBITMAP layer_ = nullptr;  // 32-bit, top-down
   std::uint32_t* layerBits_ = nullptr;
-  TileGradients gradients_;
   HDC scratchDc_ = nullptr;  // where each child is drawn before it is shown at once
   HBITMAP scratch_ = nullptr;
   std::wstring layerLook_;
