@@ -38,6 +38,16 @@ bool contains(const TControl& c, int x, int y) {
   return c.Visible && x >= c.Left && x < c.Left + c.Width && y >= c.Top && y < c.Top + c.Height;
 }
 
+// A menu item's text and whether it is the default one, as both making and syncing set them.
+MENUITEMINFOW menuItemInfo(std::wstring& text, bool isDefault) {
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_STRING | MIIM_STATE;
+  info.dwTypeData = text.data();
+  info.fState = isDefault ? MFS_DEFAULT : 0;
+  return info;
+}
+
 std::wstring trimmed(const std::string& line) {
   std::wstring text = widen(line);
   const auto first = text.find_first_not_of(L' ');
@@ -67,12 +77,9 @@ MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
   for (TMenuItem* item : menuBarItems(form)) {
     menuTexts_.push_back(widen(item->Caption));
     menuDefaults_.push_back(item->Default);
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof info;
-    info.fMask = MIIM_ID | MIIM_STRING | MIIM_STATE;
+    MENUITEMINFOW info = menuItemInfo(menuTexts_.back(), item->Default);
+    info.fMask |= MIIM_ID;
     info.wID = static_cast<UINT>(kFirstMenuId + menuTexts_.size() - 1);
-    info.dwTypeData = menuTexts_.back().data();
-    info.fState = item->Default ? MFS_DEFAULT : 0;
     InsertMenuItemW(menu_, static_cast<UINT>(menuTexts_.size() - 1), TRUE, &info);
   }
 
@@ -92,13 +99,10 @@ MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
                           nullptr, menu_, instance, this);
   // Another density where it landed, or a menu bar of another height than the system's usual
   // one, is made good now.
-  const int made = dpiOf(hwnd_);
+  dpi_ = dpiOf(hwnd_);
   const SIZE size = frameSize();
-  if (made != dpi_ || size.cx != width || size.cy != height) {
-    dpi_ = made;
-    const SIZE now = frameSize();
-    SetWindowPos(hwnd_, nullptr, 0, 0, now.cx, now.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  if (size.cx != width || size.cy != height)
+    SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The frame round a client area of the form's size at the window's density, measured on the
@@ -253,11 +257,7 @@ void MainWindow::syncMenu() {
     if (text == menuTexts_[i] && items[i]->Default == menuDefaults_[i]) continue;
     menuTexts_[i] = text;
     menuDefaults_[i] = items[i]->Default;
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof info;
-    info.fMask = MIIM_STRING | MIIM_STATE;
-    info.dwTypeData = menuTexts_[i].data();
-    info.fState = items[i]->Default ? MFS_DEFAULT : 0;
+    MENUITEMINFOW info = menuItemInfo(menuTexts_[i], items[i]->Default);
     SetMenuItemInfoW(menu_, static_cast<UINT>(kFirstMenuId + i), FALSE, &info);
     changed = true;
   }

@@ -34,7 +34,8 @@ WinClock::~WinClock() {
 
 // A timer that runs already is restarted with the new interval, as the same id replaces it.
 void WinClock::startTimer(int index, int intervalMs) {
-  if (!finePeriod_) {
+  if (!periodAsked_) {
+    periodAsked_ = true;
     const auto begin = systemFunction<TimePeriodFn>(L"winmm.dll", "timeBeginPeriod");
     finePeriod_ = begin != nullptr && begin(1) == TIMERR_NOERROR;
   }

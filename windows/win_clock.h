@@ -23,5 +23,6 @@ class WinClock : public Clock {
 
   Dispatcher& dispatcher_;
   HWND window_ = nullptr;
-  bool finePeriod_ = false;  // the system timer was set to 1 ms, to be set back at the end
+  bool periodAsked_ = false;  // the system timer was asked for 1 ms, once, at the first timer
+  bool finePeriod_ = false;   // and was set so, to be set back at the end
 };
