@@ -27,6 +27,8 @@ struct TFont {
   bool Bold = false;
   bool Underline = false;
   TColor Color = clWindowText;
+
+  bool operator==(const TFont&) const = default;
 };
 
 class TControl : public TObject {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "windows/wide_text.h"
 
 namespace {
 
@@ -31,16 +30,6 @@ COLORREF colourRef(TColor c) { return c == clWindowText ? GetSysColor(COLOR_WIND
 
 std::string windowsFontName(const std::string& name) {
   return name == "MS Sans Serif" ? "Microsoft Sans Serif" : name;
-}
-
-std::wstring fontLook(const TFont& font) {
-  return widen(font.Name) + L"," + std::to_wstring(font.Height) + (font.Bold ? L",b" : L",") +
-         (font.Underline ? L"u," : L",") + std::to_wstring(font.Color);
-}
-
-std::wstring placeLook(const TControl& c) {
-  return L"@" + std::to_wstring(c.Left) + L"," + std::to_wstring(c.Top) + L"," + std::to_wstring(c.Width) +
-         L"," + std::to_wstring(c.Height) + (c.Visible ? L"v" : L"h");
 }
 
 // Through the device context's own brush: a tile's gradient fills a row at a time, and a brush made

@@ -18,10 +18,6 @@ COLORREF colourRef(TColor c);
 // letters on most machines, becomes its TrueType successor.
 std::string windowsFontName(const std::string& name);
 
-// A control's font and place as one comparable text, for telling when to repaint.
-std::wstring fontLook(const TFont& font);
-std::wstring placeLook(const TControl& control);
-
 void fillRect(HDC dc, const RECT& r, COLORREF colour);
 // One line of text in the rectangle, no prefix characters, drawn over what is there.
 void drawText(HDC dc, RECT r, HFONT font, COLORREF colour, const std::wstring& text, UINT format);

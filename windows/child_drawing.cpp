@@ -1,0 +1,83 @@
+// The child windows' drawing: each over the part of the layer it covers, off screen first.
+#include <algorithm>
+
+#include "windows/child_windows.h"
+#include "windows/control_looks.h"
+#include "windows/wide_text.h"
+
+void ChildWindows::paint(const DRAWITEMSTRUCT& item) {
+  ChildWindow* child = childOf(item.hwndItem);
+  if (child == nullptr) return;
+  const int width = item.rcItem.right - item.rcItem.left, height = item.rcItem.bottom - item.rcItem.top;
+  if (width <= 0 || height <= 0) return;
+  // Drawn off screen first: what lies beneath, then the control, shown at once without flicker.
+  HDC dc = scratchFor(item.hDC, width, height);
+  BitBlt(dc, 0, 0, width, height, layer_.dc(), density_.px(child->control->Left),
+         density_.px(child->control->Top), SRCCOPY);
+  const RECT r{0, 0, width, height};
+  SetBkMode(dc, TRANSPARENT);
+
+  switch (child->kind) {
+    case ChildKind::Label: {
+      const auto& label = static_cast<const TLabel&>(*child->control);
+      drawText(dc, r, fonts_.fontFor(label.Font), colourRef(label.Font.Color), widen(label.Caption),
+               DT_TOP | (label.Alignment == TAlignment::taCenter ? DT_CENTER : DT_LEFT));
+      break;
+    }
+    case ChildKind::Tile:
+      paintTile(dc, *child, r, (item.itemState & ODS_SELECTED) != 0 || child->keyDown,
+                GetFocus() == item.hwndItem);
+      break;
+    case ChildKind::Panel: {
+      const auto& panel = static_cast<const TPanel&>(*child->control);
+      fillRect(dc, r, colourRef(panel.Color));
+      if (panel.BevelOuter != TBevelCut::bvNone)
+        drawEdge(dc, r, panel.BevelOuter == TBevelCut::bvLowered, density_.px(1));
+      drawText(dc, r, fonts_.fontFor(panel.Font), colourRef(panel.Font.Color), widen(panel.Caption),
+               DT_CENTER | DT_VCENTER);
+      break;
+    }
+    case ChildKind::Memo: {
+      const auto& memo = static_cast<const TMemo&>(*child->control);
+      fillRect(dc, r, colourRef(memo.Color));
+      const HFONT font = fonts_.fontFor(memo.Font);
+      const HGDIOBJ old = SelectObject(dc, font);
+      TEXTMETRICW metrics{};
+      GetTextMetricsW(dc, &metrics);
+      SelectObject(dc, old);
+      const int line = metrics.tmHeight + metrics.tmExternalLeading;
+      const UINT align = DT_TOP | (memo.Alignment == TAlignment::taCenter ? DT_CENTER : DT_LEFT);
+      for (int i = 0; i < 2; ++i) {
+        drawText(dc, RECT{0, i * line, width, (i + 1) * line}, font, colourRef(memo.Font.Color),
+                 widen(memo.Lines[i]), align);
+      }
+      break;
+    }
+  }
+  BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, dc, 0, 0, SRCCOPY);
+}
+
+// One bitmap for every child's drawing, kept and grown to the largest: made anew for each child,
+// it cost the first frame a bitmap and a device context for each of them.
+HDC ChildWindows::scratchFor(HDC like, int width, int height) {
+  if (scratchDc_ == nullptr) scratchDc_ = CreateCompatibleDC(like);
+  BITMAP size{};
+  if (scratch_ == nullptr ||
+      (GetObjectW(scratch_, sizeof size, &size), size.bmWidth < width || size.bmHeight < height)) {
+    HBITMAP made = CreateCompatibleBitmap(like, std::max<int>(width, size.bmWidth),
+                                          std::max<int>(height, size.bmHeight));
+    SelectObject(scratchDc_, made);
+    if (scratch_ != nullptr) DeleteObject(scratch_);
+    scratch_ = made;
+  }
+  return scratchDc_;
+}
+
+void ChildWindows::paintTile(HDC dc, const ChildWindow& child, const RECT& r, bool down, bool focused) {
+  const auto& tile = static_cast<const TxpButton&>(*child.control);
+  drawTileFace(dc, r, down, tile.Enabled, child.hovered && tile.Enabled, focused, density_.px(1));
+  RECT text = r;
+  if (down) OffsetRect(&text, density_.px(1), density_.px(1));
+  drawText(dc, text, fonts_.fontFor(tile.Font), tile.Enabled ? colourRef(tile.Font.Color) : kCaptionDisabled,
+           widen(tile.Caption), DT_CENTER | DT_VCENTER);
+}
