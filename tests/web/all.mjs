@@ -9,4 +9,5 @@ import './slow_link.test.mjs';
 import './sharp.test.mjs';
 import './offline.test.mjs';
 import './accessibility.test.mjs';
+import './translation.test.mjs';
 import './protocol.test.mjs';
