@@ -8,6 +8,7 @@ import './hosts.test.mjs';
 import './slow_link.test.mjs';
 import './sharp.test.mjs';
 import './offline.test.mjs';
+import './teacher.test.mjs';
 import './accessibility.test.mjs';
 import './translation.test.mjs';
 import './protocol.test.mjs';

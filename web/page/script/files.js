@@ -2,6 +2,7 @@
 // them) and held by the page only until the game has what it needs from them.
 
 import { draw } from './queue.js';
+import { teacherSet } from './teacher_set.js';
 
 // How long the game may wait for a file still on its way: six frames. A file that has not come by
 // then counts as there; a sound that is still on its way when the game opens it is left out that
@@ -15,6 +16,8 @@ const kHeldBytes = 16 << 20;
 // file's bytes, or the reason it cannot be read. `again`: the answer is not kept, and the next use
 // of the file asks again (a server error, no network, a connection lost halfway).
 async function ask(path) {
+  const own = await teacherSet.answer(path);
+  if (own) return own;
   let response;
   try {
     response = await fetch(path);
@@ -120,18 +123,23 @@ export const files = {
     if (entry?.settled && !absentForGood(entry)) forget(path, entry);
   },
   // Has the files fetched ahead, in the order given: by the service worker, which keeps them, once
-  // it has taken the page over, else by the page itself, a few at a time.
+  // it has taken the page over, else by the page itself, a few at a time; from a teacher's set in
+  // use, by the page, which reads them from where it keeps them.
   fetchAhead(paths) {
-    const worker = navigator.serviceWorker?.controller;
-    // Not those the server has said it has no such file for: they stay absent for the visit.
-    if (worker) return worker.postMessage({ ahead: paths.filter((path) => !absentForGood(held.get(path))) });
-    for (const path of paths) if (!pending.includes(path) && !fetchedAhead.has(path)) pending.push(path);
-    while (fetchers < 3 && pending.length) {
-      ++fetchers;
-      fetchPending().catch((error) => console.error(error)).finally(() => --fetchers);
-    }
+    teacherSet.known.then(() => fetchAheadNow(paths));
   },
 };
+
+function fetchAheadNow(paths) {
+  const worker = !teacherSet.inUse && navigator.serviceWorker?.controller;
+  // Not those the server has said it has no such file for: they stay absent for the visit.
+  if (worker) return worker.postMessage({ ahead: paths.filter((path) => !absentForGood(held.get(path))) });
+  for (const path of paths) if (!pending.includes(path) && !fetchedAhead.has(path)) pending.push(path);
+  while (fetchers < 3 && pending.length) {
+    ++fetchers;
+    fetchPending().catch((error) => console.error(error)).finally(() => --fetchers);
+  }
+}
 
 // A round's melody is needed once its picture is: it goes to the front of what is still to be
 // fetched ahead.
@@ -139,7 +147,7 @@ function melodyFirst(path) {
   const round = /^Bin\/Image\/(\d+)\.jpg$/.exec(path);
   if (!round) return;
   const melody = `Bin/Melody/${round[1]}.wav`;
-  navigator.serviceWorker?.controller?.postMessage({ first: melody });
+  if (!teacherSet.inUse) navigator.serviceWorker?.controller?.postMessage({ first: melody });
   const at = pending.indexOf(melody);
   if (at > 0) pending.unshift(...pending.splice(at, 1));
 }

@@ -11,6 +11,8 @@ import { keepPlaced, placing } from './placing.js';
 import { connect, nextTurn, post } from './queue.js';
 import { random } from './random.js';
 import { sound } from './sound.js';
+import { offerTeacherSet } from './teacher_page.js';
+import { teacherSet } from './teacher_set.js';
 import { timers } from './timers.js';
 
 // The window on screen, or the page saying the game could not load.
@@ -25,6 +27,10 @@ function cannotLoad(error) {
   settle();
 }
 document.getElementById('loadAgain').addEventListener('click', () => location.reload());
+
+// A teacher's own pictures and melodies are offered beside the window once it shows; a folder or a
+// zip dropped on the page is taken from the start.
+offerTeacherSet();
 
 // The wasm compiles while it downloads, from here, rather than once the script that runs it has
 // come; that script instantiates it.
@@ -73,6 +79,7 @@ const game = {
   async onRuntimeInitialized() {
     await nextTurn();  // the wasm's instantiation ends a turn of its own
     connect((name, arg) => game.ccall(name, null, ['number'], [arg], { async: true }));
+    teacherSet.connect(game);
     post('kelmoraStart', placing.startDensity);
     post('kelmoraView');
     const started = post('kelmoraCreate');

@@ -1,0 +1,260 @@
+// A teacher's own pictures and melodies: a folder or a zip, its files found under the game's names
+// whatever their letter case, judged as the game judges them, and kept in the origin's Cache Storage,
+// where the page reads them in place of the site's Bin folder, this visit, the next ones and offline.
+// A new set takes the place of the one in use only once it is whole; until then nothing changes.
+
+import { EntryRefused, ZipRefused, unpack, zipEntries } from './zip.js';
+
+// Why a chosen set is not taken: 'noStorage' (the browser keeps nothing for this page), 'nothing'
+// (no file under the game's names), 'noneUsable' (none the game can use), 'quota' (more than the
+// browser keeps for this site, `need` in bytes), or a ZipRefused's reason and `entry`.
+// `notUsed`: the files it could not use.
+export class SetRefused extends Error {
+  constructor(why, { notUsed = [], need = 0, entry = '' } = {}) {
+    super(why);
+    Object.assign(this, { why, notUsed, need, entry });
+  }
+}
+
+const kSite = new URL('./', location.href);
+// The name of the kept set in use, under one fixed key; the set's files, each in a keeping of its own
+// per set, under its name as the game writes it, below kelmora-teacher/.
+const kPointerCache = `kelmora-teacher ${kSite.pathname}`;
+const kSetPrefix = `${kPointerCache} `;
+const kPointer = new URL('kelmora-teacher/in-use', kSite).href;
+const keyOf = (path) => new URL(`kelmora-teacher/${path}`, kSite).href;
+
+// The game's side: the names it opens and how it judges a file, once it has loaded.
+let game = null;
+let gameCame;
+const gameReady = new Promise((came) => { gameCame = came; });
+
+// The set in use: { cache, pictures: [usable, of], sounds: [usable, of] }, or null for the site's.
+let inUse = null;
+let setCache = null;
+const known = (async () => {
+  try {
+    if (!globalThis.caches || !(await caches.has(kPointerCache))) return;
+    const pointer = await (await caches.open(kPointerCache)).match(kPointer);
+    if (!pointer) return;
+    const set = await pointer.json();
+    if (!(await caches.has(set.cache))) return;
+    setCache = await caches.open(set.cache);
+    inUse = set;
+  } catch (error) {
+    console.error(error);  // the site's Bin, then
+  }
+})();
+
+export const teacherSet = {
+  known,
+  get inUse() {
+    return inUse;
+  },
+  connect(loaded) {
+    game = loaded;
+    gameCame();
+  },
+  // The answer for a Bin file while a teacher's set is in use, as files.js gives it: its bytes, or
+  // absent. Null while the site's Bin is in use.
+  async answer(path) {
+    await known;
+    if (!setCache) return null;
+    try {
+      const kept = await setCache.match(keyOf(path));
+      return kept ? { bytes: new Uint8Array(await kept.arrayBuffer()) } : { absent: true };
+    } catch {
+      return { reason: 'Read error', again: true };
+    }
+  },
+  // Takes the files of a folder, a zip or a drop as the set in use, once judged and kept whole; what
+  // it found. Throws SetRefused, and the set in use stays.
+  async take(items, onProgress = () => {}) {
+    if (!globalThis.caches || !navigator.storage?.estimate) throw new SetRefused('noStorage');
+    let listed;
+    try {
+      listed = await items;
+    } catch (error) {
+      throw error instanceof ZipRefused ? new SetRefused(error.why) : error;
+    }
+    await gameReady;
+    return keep(found(listed), onProgress);
+  },
+  // Back to the site's Bin folder: the kept set is let go of.
+  async forget() {
+    for (const name of await caches.keys()) if (name === kPointerCache || name.startsWith(kSetPrefix)) await caches.delete(name);
+    inUse = null;
+    setCache = null;
+  },
+};
+
+// A chosen folder's files: each with its path below the folder chosen, as the browser gives it.
+export function folderItems(files) {
+  return [...files].map((file) => ({
+    path: file.webkitRelativePath || file.name,
+    size: file.size,
+    read: async () => new Uint8Array(await file.arrayBuffer()),
+  }));
+}
+
+export async function zipItems(file) {
+  return (await zipEntries(file)).filter((entry) => !entry.name.endsWith('/')).map((entry) => ({
+    path: entry.name,
+    size: entry.size,
+    read: () => unpack(file, entry),
+  }));
+}
+
+// Dropped folders and files, walked down to their files; one zip dropped alone is read as a zip.
+// What was dropped is taken from the drop at once, while the browser still lets the page read it.
+export async function droppedItems(dataTransfer) {
+  const entries = [...dataTransfer.items].map((item) => item.webkitGetAsEntry?.() ?? null);
+  const files = [...dataTransfer.files];
+  if (files.length === 1 && /\.zip$/i.test(files[0].name) && !entries[0]?.isDirectory) return zipItems(files[0]);
+  if (!entries.some(Boolean)) return folderItems(files);
+  const items = [];
+  const walk = async (entry) => {
+    if (entry.isFile) {
+      const file = await new Promise((done, fail) => entry.file(done, fail));
+      items.push({ path: entry.fullPath.replace(/^\//, ''), size: file.size, read: async () => new Uint8Array(await file.arrayBuffer()) });
+      return;
+    }
+    const reader = entry.createReader();
+    for (;;) {
+      const batch = await new Promise((done, fail) => reader.readEntries(done, fail));
+      if (batch.length === 0) break;
+      for (const child of batch) await walk(child);
+    }
+  };
+  for (const entry of entries) if (entry) await walk(entry);
+  return items;
+}
+
+// The game's names of its files ("Bin/Image/7.jpg"), by how they are found: "image/7.jpg".
+function gameNames() {
+  const names = new Map();
+  for (const path of game.ccall('kelmoraBinFiles', 'string', [], []).split('\n').filter(Boolean)) {
+    names.set(path.split('/').slice(-2).join('/').toLowerCase(), path);
+  }
+  return names;
+}
+
+// The files of the set, by the game's names, and those it could not use. The set is the folder
+// whose Image and Melody folders hold the most files under the game's names: the Bin folder itself,
+// or one somewhere below what was chosen. Names that would lead out of what was chosen, and the
+// files a Mac adds to a zip, are left out.
+function found(items) {
+  const names = gameNames();
+  const notUsed = [];
+  const roots = new Map();
+  for (const item of items) {
+    const path = item.path.replaceAll('\\', '/');
+    const parts = path.split('/').filter((part) => part !== '' && part !== '.');
+    if (path.startsWith('/') || /^[a-z]:/i.test(path) || parts.includes('..')) {
+      notUsed.push({ name: item.path, why: 'outside' });
+      continue;
+    }
+    if (parts.length < 2 || parts.some((part) => part.startsWith('.') || part === '__MACOSX')) continue;
+    const folder = parts.at(-2).toLowerCase();
+    if (folder !== 'image' && folder !== 'melody') continue;
+    const root = parts.slice(0, -2).join('/');
+    if (!roots.has(root)) roots.set(root, []);
+    roots.get(root).push({ item, name: `${folder}/${parts.at(-1).toLowerCase()}`, shown: parts.slice(-2).join('/') });
+  }
+  const score = (files) => files.filter((file) => names.has(file.name)).length;
+  const [, files = []] = [...roots].sort(([rootA, a], [rootB, b]) =>
+    score(b) - score(a) || rootA.split('/').length - rootB.split('/').length)[0] ?? [];
+  const picks = new Map();
+  for (const { item, name, shown } of files) {
+    if (!names.has(name)) notUsed.push({ name: shown, why: 'unknownName' });
+    else if (picks.has(names.get(name))) notUsed.push({ name: shown, why: 'twice' });
+    else picks.set(names.get(name), { item, shown });
+  }
+  if (picks.size === 0) throw new SetRefused('nothing', { notUsed });
+  return { names: [...names.values()], picks, notUsed };
+}
+
+// Judges the files one at a time and keeps those the game can use in a new keeping, which then
+// takes the place of the set in use.
+async function keep({ names, picks, notUsed }, onProgress) {
+  const limitOf = (path) => game.ccall('kelmoraBinFileLimit', 'number', ['string'], [path]);
+  for (const [path, { item, shown }] of picks) {
+    if (item.size > limitOf(path)) {
+      notUsed.push({ name: shown, why: 'tooLarge', mib: Math.floor(limitOf(path) / 2 ** 20) });
+      picks.delete(path);
+    }
+  }
+  const need = [...picks.values()].reduce((sum, { item }) => sum + item.size, 0);
+  const { quota = Infinity, usage = 0 } = await navigator.storage.estimate();
+  if (usage + need > quota) throw new SetRefused('quota', { need });
+
+  const name = `${kSetPrefix}${Date.now()}`;
+  const cache = await caches.open(name);
+  const usable = new Set();
+  try {
+    let done = 0;
+    for (const [path, { item, shown }] of picks) {
+      onProgress(++done, picks.size);
+      let bytes;
+      try {
+        bytes = await item.read();
+      } catch (error) {
+        if (!(error instanceof EntryRefused)) throw error;
+        notUsed.push({ name: shown, why: error.why });
+        continue;
+      }
+      const said = await judge(path, bytes);
+      if (said) {
+        notUsed.push({ name: shown, why: said.why, said: said.said });
+        continue;
+      }
+      await cache.put(keyOf(path), new Response(bytes));
+      usable.add(path);
+    }
+  } catch (error) {
+    await caches.delete(name);
+    if (error instanceof ZipRefused) throw new SetRefused(error.why, { notUsed, entry: error.entry });
+    if (error?.name === 'QuotaExceededError') throw new SetRefused('quota', { need });
+    throw error;
+  }
+  const count = (kind) => {
+    const all = names.filter((path) => path.startsWith(`Bin/${kind}/`));
+    return [all.filter((path) => usable.has(path)).length, all.length];
+  };
+  const set = { cache: name, pictures: count('Image'), sounds: count('Melody'), notUsed };
+  if (usable.size === 0) {
+    await caches.delete(name);
+    throw new SetRefused('noneUsable', { notUsed });
+  }
+  await (await caches.open(kPointerCache)).put(kPointer, new Response(JSON.stringify(set)));
+  for (const other of await caches.keys()) if (other.startsWith(kSetPrefix) && other !== name) await caches.delete(other);
+  inUse = set;
+  setCache = cache;
+  // Kept through the browser's clearing of sites not visited for a while, where it asks.
+  navigator.storage.persist?.().catch(() => {});
+  return set;
+}
+
+// Null when the game takes the file; else why not: 'refused', with what the game says of it, or
+// 'notShown' (a picture the browser cannot draw) or 'notPlayed' (a sound it cannot play).
+async function judge(path, bytes) {
+  game.judging = bytes;
+  const said = game.ccall('kelmoraJudgeBinFile', 'string', ['string', 'number'], [path, bytes.length]);
+  game.judging = null;
+  if (said) return { why: 'refused', said };
+  if (path.endsWith('.jpg')) {
+    try {
+      (await createImageBitmap(new Blob([bytes], { type: 'image/jpeg' }), { resizeWidth: 8, resizeHeight: 8 })).close();
+    } catch {
+      return { why: 'notShown' };
+    }
+    return null;
+  }
+  // Sounds are decoded by the browser, as when the game plays them.
+  try {
+    await new OfflineAudioContext(1, 1, 44100).decodeAudioData(bytes.slice().buffer);
+  } catch {
+    return { why: 'notPlayed' };
+  }
+  return null;
+}

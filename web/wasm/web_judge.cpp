@@ -1,0 +1,79 @@
+// A teacher's own pictures and melodies, judged before play as the game judges them when it opens
+// them: the page asks here which files the game would refuse, and why, before it keeps a set.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/jpeg_header.h"
+#include "media/sound_limit.h"
+
+namespace {
+
+// The page holds a picture's file whole while the browser decodes it, as it holds a sound's while
+// it plays: a picture may be as large as a sound.
+constexpr std::int64_t kMaxPictureBytes = kMaxSoundBytes;
+// A picture's header ends where its first scan starts, within this many bytes in all but odd files.
+constexpr std::size_t kHeaderBytes = 256 * 1024;
+
+bool isPicture(const std::string& path) { return path.ends_with(".jpg"); }
+
+// Copies at most `most` of the first bytes of the file being judged (Module.judging) into a buffer
+// of ours, freed by the caller; gives their number.
+EM_JS(double, pageJudgedBytes, (double most, unsigned char** bytes), {
+  const data = Module.judging.subarray(0, most);
+  const buffer = _malloc(Math.max(1, data.length));
+  HEAPU8.set(data, buffer);
+  HEAPU32[bytes >> 2] = buffer;
+  return data.length;
+});
+
+std::vector<unsigned char> judgedBytes(std::size_t most) {
+  unsigned char* buffer = nullptr;
+  const auto length = static_cast<std::size_t>(pageJudgedBytes(static_cast<double>(most), &buffer));
+  std::vector<unsigned char> bytes(buffer, buffer + length);
+  std::free(buffer);
+  return bytes;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The largest file the game takes under the name `path`, in bytes.
+EMSCRIPTEN_KEEPALIVE double kelmoraBinFileLimit(const char* path) {
+  return static_cast<double>(isPicture(path) ? kMaxPictureBytes : kMaxSoundBytes);
+}
+
+// What the game would say of the file `path` of `size` bytes, whose bytes the page holds as
+// Module.judging: empty when it takes the file, else its error message. A picture's header is
+// judged as the desktop's decoder judges it, on all of the file when its start reads as cut short.
+EMSCRIPTEN_KEEPALIVE const char* kelmoraJudgeBinFile(const char* path, double size) {
+  static std::string said;
+  said.clear();
+  const std::string name(path);
+  if (size > kelmoraBinFileLimit(path)) {
+    said = isPicture(name) ? "Cannot open file \"" + name + "\". It is larger than " +
+                                 std::to_string(kMaxSoundMiB) + " MiB."
+                           : soundTooLargeMessage(name);
+  } else if (isPicture(name)) {
+    try {
+      try {
+        checkJpegHeader(judgedBytes(kHeaderBytes));
+      } catch (const EJPEG&) {
+        if (size <= kHeaderBytes) throw;
+        checkJpegHeader(judgedBytes(SIZE_MAX));
+      }
+    } catch (const EPlatformError& error) {
+      said = error.what();
+    }
+  }
+  return said.c_str();
+}
+
+}  // extern "C"
