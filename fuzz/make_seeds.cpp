@@ -1,12 +1,12 @@
 // Writes the fuzz seeds the demo generator's set lacks: odd colour spaces, odd shapes, files cut
-// short or claiming more than they hold, and sounds SDL_mixer must refuse or struggles to convert.
+// short or claiming more than they hold, and sounds the WAVE reader must refuse or read with care.
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/support/media_samples.h"
 #include "art/kit/file_output.h"
 #include "art/kit/jpeg_writer.h"
+#include "tests/support/media_samples.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
 
   writeFile(wav / "broken_header.wav", brokenHeaderWav());
   writeFile(wav / "too_short.wav", std::string_view("8 bytes!"));
-  // 800 samples at 4,194,240 Hz, which SDL converts to the device's rate through a failed calloc.
   writeFile(wav / "rate_4mhz.wav", silentWav(800.0 / 4194240, 1, 4194240, 16));
+  writeFile(wav / "claims_gigabytes.wav", wavClaimingGigabytes());
   return 0;
 }
