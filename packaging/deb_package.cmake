@@ -9,13 +9,13 @@ if(NOT KELMORA_DPKG_QUERY)
   return()
 endif()
 
-# The program opens SDL2_mixer itself at the first sound (desktop/services/sdl_sound.cpp), so dpkg-shlibdeps,
+# The program opens SDL2 itself at the first sound (desktop/services/sdl_sound.cpp), so dpkg-shlibdeps,
 # which sees only what is linked, cannot name its package: the package holding that file does.
-set(KELMORA_OPENED_LIBRARY ${SDL2_MIXER_LIBDIR}/libSDL2_mixer-2.0.so.0)
+set(KELMORA_OPENED_LIBRARY ${SDL2_LIBDIR}/libSDL2-2.0.so.0)
 execute_process(COMMAND ${KELMORA_DPKG_QUERY} --search ${KELMORA_OPENED_LIBRARY}
   OUTPUT_VARIABLE owner RESULT_VARIABLE failed ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(failed OR NOT owner MATCHES "^([^:,]+)")
-  message(FATAL_ERROR "No installed Debian package holds ${KELMORA_OPENED_LIBRARY}: install libsdl2-mixer-dev")
+  message(FATAL_ERROR "No installed Debian package holds ${KELMORA_OPENED_LIBRARY}: install libsdl2-dev")
 endif()
 set(KELMORA_SOUND_PACKAGE ${CMAKE_MATCH_1})
 

@@ -3,7 +3,7 @@ KELMORA_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config       # compiler and build
   qt6-base-dev                           # the window and its controls
   libjpeg62-turbo-dev                    # pictures
-  libsdl2-mixer-dev                      # sounds
+  libsdl2-dev                            # sounds: SDL2's audio plays what the core decodes
   zlib1g-dev                             # the icons' PNG files, drawn at build time
   fonts-liberation2 fonts-dejavu-core    # Arial-compatible and Cyrillic fonts
   dpkg-dev file                          # the Debian package: its dependencies read off the program
@@ -22,6 +22,7 @@ KELMORA_WINDOWS_TEST_PACKAGES=(
 )
 KELMORA_TEST_PACKAGES=(
   libgtest-dev                           # unit tests
+  sox                                    # sounds in every WAVE encoding, for the tests of the sound reader
   clang libclang-rt-14-dev               # libFuzzer and the sanitizers' runtime
   xvfb xauth xdotool x11-utils imagemagick libx11-dev libxext-dev  # end-to-end tests on a virtual display
   dbus at-spi2-core python3-pyatspi      # the game read and played as a screen reader does

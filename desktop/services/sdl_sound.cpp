@@ -1,144 +1,238 @@
-// Sounds through SDL2_mixer: the audio subsystem only, one channel, one sound at a time.
+// Sounds through SDL2's audio: one device opened at the first sound, fed the decoded sound through an
+// SDL audio stream that converts it to the device's rate a little at a time.
 #include "desktop/services/sdl_sound.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <memory>
-#include <string>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <vector>
 
 #include "core/errors.h"
+#include "core/wave_reader.h"
 #include "media/sound_limit.h"
 
 namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
-constexpr int kChunkSize = 1024;  // samples per mixing pass
-constexpr int kChannel = 0;       // every sound plays here, so a new one cuts the old
+constexpr int kDeviceSamples = 1024;       // frames the device asks for at a time
+constexpr std::size_t kFeedFrames = 4096;  // frames handed to the converter at a time
 
-// SDL2_mixer and SDL, loaded when the first sound is opened rather than at start-up: with the
-// codec libraries they bring they are some forty libraries and a few MiB the window does not
-// need before the child's first answer. Loaded once and kept to the end.
-struct Mixer {
+// SDL, loaded when the first sound is opened rather than at start-up: the window does not need it
+// before the child's first answer. Loaded once and kept to the end.
+struct Sdl {
   decltype(&SDL_GetError) GetError;
-  decltype(&SDL_ClearError) ClearError;
   decltype(&SDL_InitSubSystem) InitSubSystem;
   decltype(&SDL_QuitSubSystem) QuitSubSystem;
   decltype(&SDL_SetHintWithPriority) SetHintWithPriority;
-  decltype(&SDL_RWFromFile) RWFromFile;
-  decltype(&SDL_RWclose) RWclose;
-  decltype(&SDL_RWsize) RWsize;
-  decltype(&Mix_OpenAudio) OpenAudio;
-  decltype(&Mix_CloseAudio) CloseAudio;
-  decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
-  decltype(&Mix_FreeChunk) FreeChunk;
-  decltype(&Mix_PlayChannel) PlayChannel;
-  decltype(&Mix_HaltChannel) HaltChannel;
+  decltype(&SDL_OpenAudioDevice) OpenAudioDevice;
+  decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
+  decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
+  decltype(&SDL_LockAudioDevice) LockAudioDevice;
+  decltype(&SDL_UnlockAudioDevice) UnlockAudioDevice;
+  decltype(&SDL_NewAudioStream) NewAudioStream;
+  decltype(&SDL_AudioStreamPut) AudioStreamPut;
+  decltype(&SDL_AudioStreamGet) AudioStreamGet;
+  decltype(&SDL_AudioStreamFlush) AudioStreamFlush;
+  decltype(&SDL_FreeAudioStream) FreeAudioStream;
 };
 
 template <typename Function>
 void resolve(void* library, const char* name, Function& function) {
   function = reinterpret_cast<Function>(dlsym(library, name));
-  if (function == nullptr) throw EMCIDeviceError(std::string("SDL2_mixer has no ") + name);
+  if (function == nullptr) throw EMCIDeviceError(std::string("SDL2 has no ") + name);
 }
 
-Mixer loadMixer() {
-  // The library's own dependencies (SDL itself) are searched too.
-  void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+Sdl loadSdl() {
+  void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {
     const char* reason = dlerror();
-    throw EMCIDeviceError(reason != nullptr ? reason : "SDL2_mixer cannot be loaded");
+    throw EMCIDeviceError(reason != nullptr ? reason : "SDL2 cannot be loaded");
   }
-  Mixer m{};
-  resolve(library, "SDL_GetError", m.GetError);
-  resolve(library, "SDL_ClearError", m.ClearError);
-  resolve(library, "SDL_InitSubSystem", m.InitSubSystem);
-  resolve(library, "SDL_QuitSubSystem", m.QuitSubSystem);
-  resolve(library, "SDL_SetHintWithPriority", m.SetHintWithPriority);
-  resolve(library, "SDL_RWFromFile", m.RWFromFile);
-  resolve(library, "SDL_RWclose", m.RWclose);
-  resolve(library, "SDL_RWsize", m.RWsize);
-  resolve(library, "Mix_OpenAudio", m.OpenAudio);
-  resolve(library, "Mix_CloseAudio", m.CloseAudio);
-  resolve(library, "Mix_LoadWAV_RW", m.LoadWAV_RW);
-  resolve(library, "Mix_FreeChunk", m.FreeChunk);
-  resolve(library, "Mix_PlayChannel", m.PlayChannel);
-  resolve(library, "Mix_HaltChannel", m.HaltChannel);
-  return m;
+  Sdl s{};
+  resolve(library, "SDL_GetError", s.GetError);
+  resolve(library, "SDL_InitSubSystem", s.InitSubSystem);
+  resolve(library, "SDL_QuitSubSystem", s.QuitSubSystem);
+  resolve(library, "SDL_SetHintWithPriority", s.SetHintWithPriority);
+  resolve(library, "SDL_OpenAudioDevice", s.OpenAudioDevice);
+  resolve(library, "SDL_CloseAudioDevice", s.CloseAudioDevice);
+  resolve(library, "SDL_PauseAudioDevice", s.PauseAudioDevice);
+  resolve(library, "SDL_LockAudioDevice", s.LockAudioDevice);
+  resolve(library, "SDL_UnlockAudioDevice", s.UnlockAudioDevice);
+  resolve(library, "SDL_NewAudioStream", s.NewAudioStream);
+  resolve(library, "SDL_AudioStreamPut", s.AudioStreamPut);
+  resolve(library, "SDL_AudioStreamGet", s.AudioStreamGet);
+  resolve(library, "SDL_AudioStreamFlush", s.AudioStreamFlush);
+  resolve(library, "SDL_FreeAudioStream", s.FreeAudioStream);
+  return s;
 }
 
 // A missing library is reported at every sound, as a missing device would be, and looked for again.
-const Mixer& mixer() {
-  static std::unique_ptr<const Mixer> loaded;
-  if (!loaded) loaded = std::make_unique<const Mixer>(loadMixer());
+const Sdl& sdl() {
+  static std::unique_ptr<const Sdl> loaded;
+  if (!loaded) loaded = std::make_unique<const Sdl>(loadSdl());
   return *loaded;
 }
 
 std::string sdlError() {
-  const char* text = mixer().GetError();
+  const char* text = sdl().GetError();
   return text != nullptr && *text != '\0' ? text : "Unknown error code";
 }
 
-bool openMixer() {
-  const Mixer& m = mixer();
+[[noreturn]] void fileError(const char* what, const std::string& path, int error) {
+  throw EMCIDeviceError(std::string(what) + " file \"" + path + "\". " +
+                        std::generic_category().message(error));
+}
+
+// The whole file, refused before it is read when it is larger than any melody needs (an hour of CD
+// sound is 600 MiB).
+std::vector<unsigned char> readSoundFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) fileError("Cannot open", path, errno);
+  const std::unique_ptr<const int, void (*)(const int*)> closer(&fd, [](const int* f) { ::close(*f); });
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) fileError("Cannot read", path, errno);
+  if (status.st_size > kMaxSoundBytes) throw EMCIDeviceError(soundTooLargeMessage(path));
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(status.st_size));
+  std::size_t have = 0;
+  while (have < bytes.size()) {
+    const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) fileError("Cannot read", path, errno);
+    if (got == 0) break;  // shorter than it was a moment ago
+    have += static_cast<std::size_t>(got);
+  }
+  bytes.resize(have);
+  return bytes;
+}
+
+bool openDevice(SDL_AudioDeviceID& device, void* self, SDL_AudioCallback fill) {
+  const Sdl& s = sdl();
   // SDL would catch SIGINT and SIGTERM and turn them into quit events nobody reads: the game must
   // end on them as any program does.
-  m.SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
-  if (m.InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (m.OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) == 0) return true;
-  m.QuitSubSystem(SDL_INIT_AUDIO);
+  s.SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+  if (s.InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec wanted{};
+  wanted.freq = kFrequency;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = kOutputChannels;
+  wanted.samples = kDeviceSamples;
+  wanted.callback = fill;
+  wanted.userdata = self;
+  // Whatever the device really takes, SDL converts to it from this.
+  device = s.OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device != 0) return true;
+  s.QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
 
-struct SourceCloser {
-  void operator()(SDL_RWops* source) const { mixer().RWclose(source); }
+}  // namespace
+
+// A decoded sound and how far the device has taken it.
+struct SdlSoundDevice::Playback {
+  PcmSound sound;
+  SDL_AudioStream* stream = nullptr;
+  std::size_t fed = 0;  // frames handed to the stream
+  bool flushed = false;
+  bool ended = false;
+
+  ~Playback() {
+    if (stream != nullptr) sdl().FreeAudioStream(stream);
+  }
+
+  // Writes up to `bytes` bytes of the converted sound; gives how many it wrote.
+  int take(std::uint8_t* out, int bytes) {
+    const Sdl& s = sdl();
+    int written = 0;
+    while (written < bytes && !ended) {
+      const int got = s.AudioStreamGet(stream, out + written, bytes - written);
+      if (got < 0) {
+        ended = true;
+      } else if (got > 0) {
+        written += got;
+      } else if (fed < sound.frames()) {
+        const std::size_t frames = std::min(kFeedFrames, sound.frames() - fed);
+        s.AudioStreamPut(stream, sound.samples.data() + fed * sound.channels,
+                         static_cast<int>(frames * sound.channels * sizeof(std::int16_t)));
+        fed += frames;
+      } else if (!flushed) {
+        s.AudioStreamFlush(stream);
+        flushed = true;
+      } else {
+        ended = true;
+      }
+    }
+    return written;
+  }
 };
 
-}  // namespace
+SdlSoundDevice::SdlSoundDevice() = default;
 
 SdlSoundDevice::~SdlSoundDevice() {
   close();
-  if (audioStarted_) {
-    mixer().CloseAudio();
-    mixer().QuitSubSystem(SDL_INIT_AUDIO);
+  if (device_ != 0) {
+    sdl().CloseAudioDevice(device_);
+    sdl().QuitSubSystem(SDL_INIT_AUDIO);
   }
+}
+
+void SdlSoundDevice::fill(void* self, std::uint8_t* out, int bytes) {
+  Playback* heard = static_cast<SdlSoundDevice*>(self)->heard_.get();
+  const int written = heard != nullptr ? heard->take(out, bytes) : 0;
+  std::memset(out + written, 0, static_cast<std::size_t>(bytes - written));
 }
 
 void SdlSoundDevice::startAudio() {
-  if (audioStarted_) return;
-  if (!openMixer()) {
+  if (device_ != 0) return;
+  SDL_AudioDeviceID device = 0;
+  if (!openDevice(device, this, fill)) {
     // No sound card (a build machine, a classroom PC without one): the dummy driver stays silent.
-    mixer().SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!openMixer()) throw EMCIDeviceError(sdlError());
+    sdl().SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!openDevice(device, this, fill)) throw EMCIDeviceError(sdlError());
   }
-  audioStarted_ = true;
+  device_ = device;
+  sdl().PauseAudioDevice(device_, 0);
 }
 
 void SdlSoundDevice::close() {
-  if (chunk_ == nullptr) return;
-  mixer().HaltChannel(kChannel);
-  mixer().FreeChunk(chunk_);
-  chunk_ = nullptr;
+  opened_.reset();
+  if (!heard_) return;
+  std::unique_ptr<Playback> stopped;
+  sdl().LockAudioDevice(device_);
+  stopped = std::move(heard_);
+  sdl().UnlockAudioDevice(device_);
 }
 
-void SdlSoundDevice::open(const std::string& path) { openFrom(mixer().RWFromFile(path.c_str(), "rb"), path); }
-
-void SdlSoundDevice::openFrom(SDL_RWops* source, const std::string& name) {
-  // Closed here whatever happens: SDL_mixer leaves some sources open when it rejects them.
-  const std::unique_ptr<SDL_RWops, SourceCloser> owned(source);
+void SdlSoundDevice::open(const std::string& path) {
   close();
-  if (!owned) throw EMCIDeviceError(sdlError());
-  // SDL_mixer decodes a whole sound into memory before it plays: a file larger than any melody
-  // needs (an hour of CD sound is 600 MiB) is refused rather than stall the game or exhaust its memory.
-  if (mixer().RWsize(owned.get()) > kMaxSoundBytes) throw EMCIDeviceError(soundTooLargeMessage(name));
+  auto playback = std::make_unique<Playback>();
+  playback->sound = decodeWave(readSoundFile(path), path);
   startAudio();
-  mixer().ClearError();
-  chunk_ = mixer().LoadWAV_RW(owned.get(), 0);
-  if (chunk_ == nullptr) throw EMCIDeviceError(sdlError());
+  playback->stream =
+      sdl().NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(playback->sound.channels),
+                           playback->sound.sampleRate, AUDIO_S16SYS, kOutputChannels, kFrequency);
+  if (playback->stream == nullptr) throw EMCIDeviceError(sdlError());
+  opened_ = std::move(playback);
 }
 
 void SdlSoundDevice::play() {
-  if (chunk_ != nullptr) mixer().PlayChannel(kChannel, chunk_, 0);
+  if (!opened_) return;
+  sdl().LockAudioDevice(device_);
+  heard_ = std::move(opened_);
+  sdl().UnlockAudioDevice(device_);
+}
+
+bool SdlSoundDevice::playing() const {
+  if (!heard_) return false;
+  sdl().LockAudioDevice(device_);
+  const bool playing = !heard_->ended;
+  sdl().UnlockAudioDevice(device_);
+  return playing;
 }

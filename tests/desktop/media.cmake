@@ -9,8 +9,9 @@ add_executable(media_tests
   ${CMAKE_CURRENT_LIST_DIR}/media/sdl_sound_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/media_samples.cpp)
 target_include_directories(media_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../core ${CMAKE_CURRENT_LIST_DIR}/..)
-# SDL2_mixer is linked here because the tests ask it directly whether a sound plays.
-target_link_libraries(media_tests PRIVATE kelmora_desktop_services kelmora_wav PkgConfig::SDL2_MIXER GTest::gtest_main)
+target_link_libraries(media_tests PRIVATE kelmora_desktop_services kelmora_wav GTest::gtest_main)
 # No SDL_AUDIODRIVER here: without a sound card the device falls back to SDL's dummy driver itself.
 # The rows are named by their generator; ctest takes those names, not the printed parameters.
-gtest_discover_tests(media_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+# The sound device plays the sounds of every encoding that the "sounds" fixture writes.
+gtest_discover_tests(media_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES FIXTURES_REQUIRED sounds
+  ENVIRONMENT KELMORA_SOUNDS=${KELMORA_SOUNDS}/files)

@@ -34,10 +34,10 @@ for file in Bin/Image/0.jpg Bin/Image/26.jpg Bin/Melody/0.wav Bin/Melody/26.wav;
   [ -f "$root$folder/$file" ] || fail "Path names $folder, where the package has no $file"
 done
 
-# What shlibdeps cannot see (SDL2_mixer, opened at the first sound) and what it can (Qt's widgets).
+# What shlibdeps cannot see (SDL2, opened at the first sound) and what it can (Qt's widgets).
 depends=$(dpkg-deb -f "$package" Depends)
 echo "Depends: $depends"
-for library in libsdl2-mixer-2.0-0 libqt6widgets6 fonts-liberation2 fonts-dejavu-core; do
+for library in libsdl2-2.0-0 libqt6widgets6 fonts-liberation2 fonts-dejavu-core; do
   [[ ", $depends," =~ ,\ $library[\ ,] ]] || fail "Depends does not name $library"
 done
 [ "$(dpkg-deb -f "$package" Section)" = games ] || fail "the section is not games"

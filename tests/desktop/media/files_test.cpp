@@ -1,11 +1,11 @@
 // Showing picture files and playing sound files through the window, on the real JPEG loader and
 // SDL sound device: what each kind of bad file does, and the names and sizes that reach them.
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <jerror.h>  // the decoder's error numbers
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -76,7 +76,7 @@ struct BadInput {
   std::function<void(const TempDirectory&)> lay;  // what lies in the current directory
   Outcome outcome;
   const std::type_info* error = nullptr;  // Rejected: the exact error type
-  std::string message = "";               // Rejected: the message, or a part of SDL's text for sounds
+  std::string message = "";               // Rejected: the whole message
   std::function<bool(const Bitmap&)> shows = nullptr;  // Shown: what the new picture looks like
   bool unreadable = false;                             // the file has no read permission
 };
@@ -137,7 +137,8 @@ std::vector<BadInput> badInputs() {
       {"FolderNamed03Wav", Media::Sound, layFolder(kSoundFile), Outcome::Ignored},
       {"EmptyPicture", Media::Picture, layFile(kPicture, {}), Outcome::Rejected, &typeid(EJPEG),
        jpegError(JERR_INPUT_EMPTY)},
-      {"EmptySound", Media::Sound, layFile(kSoundFile, {}), Outcome::Rejected, &typeid(EMCIDeviceError), ""},
+      {"EmptySound", Media::Sound, layFile(kSoundFile, {}), Outcome::Rejected, &typeid(EMCIDeviceError),
+       "Cannot play file \"Bin/Melody/03.wav\". It is not a wave sound."},
       // Decoded as far as the data goes, gray below, as the decoder does with a picture cut short.
       {"TruncatedJpeg", Media::Picture, layFile(kPicture, truncatedJpeg()), Outcome::Shown, nullptr, "",
        [](const Bitmap& b) {
@@ -148,9 +149,9 @@ std::vector<BadInput> badInputs() {
       {"UnreadablePicture", Media::Picture, layUnreadable(kPicture), Outcome::Rejected,
        &typeid(EPlatformError), "Cannot open file \"Bin/Image/7.jpg\". Permission denied", nullptr, true},
       {"UnreadableSound", Media::Sound, layUnreadable(kSoundFile), Outcome::Rejected,
-       &typeid(EMCIDeviceError), kSoundFile, nullptr, true},
+       &typeid(EMCIDeviceError), "Cannot open file \"Bin/Melody/03.wav\". Permission denied", nullptr, true},
       {"WavWithBrokenHeader", Media::Sound, layFile(kSoundFile, brokenHeaderWav()), Outcome::Rejected,
-       &typeid(EMCIDeviceError), ""},
+       &typeid(EMCIDeviceError), "Cannot play file \"Bin/Melody/03.wav\". Its sound format describes no sound."},
       // The header claims 65,500 x 65,500; the data ends after 16 x 16: streamed, all but gray.
       {"JpegClaiming65500Square", Media::Picture,
        layFile(kPicture, claimSize(encodeJpeg(quadrantImage(16, 16)), 65500, 65500)), Outcome::Shown, nullptr,
@@ -163,7 +164,7 @@ std::vector<BadInput> badInputs() {
        jpegError(JERR_NO_SOI)},
       {"SparseSoundOf8GiB", Media::Sound, layHuge(kSoundFile), Outcome::Rejected, &typeid(EMCIDeviceError),
        "Cannot play file \"Bin/Melody/03.wav\". It is larger than 64 MiB."},
-      // SDL reads what the file holds and plays it: the claim neither stalls nor fails the game.
+      // Read as far as the file holds and played: the claim neither stalls nor fails the game.
       {"WavClaimingGigabytes", Media::Sound, layFile(kSoundFile, wavClaimingGigabytes()), Outcome::Shown},
       {"PictureNamedInCapitals", Media::Picture,
        layFile("BIN/IMAGE/7.JPG", encodeJpeg(quadrantImage(32, 32))), Outcome::Shown, nullptr, "",
@@ -193,8 +194,6 @@ class MediaFiles : public ::testing::Test {
 
 class BadMediaFile : public MediaFiles, public ::testing::WithParamInterface<BadInput> {};
 
-bool soundPlaying() { return Mix_Playing(0) != 0; }
-
 }  // namespace
 
 TEST_P(BadMediaFile, IsSkippedRefusedOrShownAsTheGameExpects) {
@@ -203,7 +202,7 @@ TEST_P(BadMediaFile, IsSkippedRefusedOrShownAsTheGameExpects) {
   form.Image1.Picture = onShow;
   layBytes(dir, kEarlierSound, silentWav(5, 1, 8000, 8));
   form.PlaySoundFile(kEarlierSound);
-  ASSERT_TRUE(soundPlaying());
+  ASSERT_TRUE(sound.playing());
   row.lay(dir);
 
   const auto request = [&] {
@@ -224,12 +223,7 @@ TEST_P(BadMediaFile, IsSkippedRefusedOrShownAsTheGameExpects) {
       ADD_FAILURE() << "no error";
     } catch (const std::exception& e) {
       EXPECT_EQ(typeid(e), *row.error) << e.what();
-      if (row.media == Media::Picture) {
-        EXPECT_EQ(e.what(), row.message);
-      } else {
-        EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos) << e.what();
-        EXPECT_STRNE(e.what(), "");
-      }
+      EXPECT_EQ(e.what(), row.message);
     }
   } else {
     request();
@@ -248,7 +242,7 @@ TEST_P(BadMediaFile, IsSkippedRefusedOrShownAsTheGameExpects) {
   } else {
     const bool ignored = row.outcome == Outcome::Ignored;
     EXPECT_EQ(form.MediaPlayer1.FileName, ignored ? kEarlierSound : kSound);
-    EXPECT_EQ(soundPlaying(), row.outcome != Outcome::Rejected);
+    EXPECT_EQ(sound.playing(), row.outcome != Outcome::Rejected);
     EXPECT_EQ(form.Image1.Picture, onShow);
   }
 }
@@ -271,10 +265,9 @@ TEST_F(MediaFiles, PlaysASoundKeepingItsNameAsTheGameWroteIt) {
   for (const char* file : {kSoundFile, "bin/MELODY/03.Wav"}) {
     TempDirectory inner;
     layBytes(inner, file, silentWav(5, 1, 8000, 8));
-    Mix_HaltChannel(0);
     form.MediaPlayer1.FileName.clear();
     form.PlaySoundFile(kSound);
     EXPECT_EQ(form.MediaPlayer1.FileName, kSound) << file;
-    EXPECT_TRUE(soundPlaying()) << file;
+    EXPECT_TRUE(sound.playing()) << file;
   }
 }
