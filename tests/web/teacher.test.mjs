@@ -118,6 +118,12 @@ async function answerAndSeeGreen(game) {
   }
 }
 
+// The zip with its directory said to start past its end.
+function pointingOutside(zip) {
+  zip.writeUInt32LE(zip.length, zip.length - 22 + 16);
+  return zip;
+}
+
 async function chooseLanguage(game, caption) {
   const item = await game.page.evaluateHandle((c) => [...document.querySelectorAll('#menubar > *')].find((e) => e.textContent === c), caption);
   const box = await item.boundingBox();
@@ -152,7 +158,7 @@ describe('a teacher\'s own pictures and melodies', () => {
     assert.equal(said.button, 'Грати');
     await closeReport(game, { newGame: true });
     // A new game: in Russian again, on the teacher's pictures.
-    assert.equal(await inUse(game), 'Игра идёт на ваших картинках и мелодиях: Картинок: 25 из 26, звуков: 28 из 29');
+    assert.equal(await inUse(game), 'Игра идёт на ваших картинках и мелодиях (картинок: 25 из 26, звуков: 28 из 29)');
     await answerAndSeeGreen(game);
   });
 
@@ -189,8 +195,11 @@ describe('a teacher\'s own pictures and melodies', () => {
   test('back to the pictures of this site', async (t) => {
     const site = await servedDuringTest(t, kSiteFolder);
     const game = await openGame(t, site.url, kPhone);
+    const backShown = () => game.page.$eval('#teacherBack', (e) => e.checkVisibility());
+    assert.equal(await backShown(), false, 'a way back is offered while the site\'s pictures are in use');
     await choose(game, 'teacherZip', await zipFile(t, zipOf(await aSet(game, 'Bin/'))));
     await closeReport(game, { newGame: true });
+    assert.equal(await backShown(), true);
     assert.equal(await game.page.$eval('#teacherBack', (e) => e.textContent), 'Вернуться к картинкам этого сайта');
     await Promise.all([game.page.waitForNavigation(), game.click('teacherBack')]);
     await boardPainted(game.page);
@@ -214,6 +223,7 @@ describe('a teacher\'s own pictures and melodies', () => {
     const rows = [
       { what: 'not a zip', zip: Buffer.from('PK, but not a zip\n'), said: /не архив \.zip, который страница может прочитать/ },
       { what: 'a zip cut short', zip: zipOf(await aSet(game, 'Bin/')).subarray(0, 5000), said: /не архив \.zip/ },
+      { what: 'a zip whose directory points outside it', zip: pointingOutside(zipOf(await aSet(game, 'Bin/'))), said: /Этот архив \.zip повреждён/ },
       {
         what: 'a zip bomb: a sound that unpacks to far more than it says',
         zip: zipOf(await aSet(game, 'Bin/', { 'Melody/9.wav': null }).then((set) => [...set, { name: 'Bin/Melody/9.wav', data: Buffer.alloc(huge), statedSize: 4000 }])),
@@ -226,8 +236,15 @@ describe('a teacher\'s own pictures and melodies', () => {
         said: /Ни одну из картинок и мелодий нельзя использовать/,
         notUsed: ['../Image/1.jpg: его имя ведёт за пределы папки', '/Image/2.jpg: его имя ведёт за пределы папки', 'Image/0.jpg: JPEG error #53'],
       },
+      {
+        what: 'a browser without decompression of its own (the last row: it stays so until the page is loaded again)',
+        zip: zipOf(await aSet(game, 'Bin/')),
+        before: () => game.page.evaluate(() => delete window.DecompressionStream),
+        said: /Этот браузер не умеет распаковывать архивы \.zip/,
+      },
     ];
-    for (const { what, zip, said, notUsed } of rows) {
+    for (const { what, zip, said, notUsed, before: beforeChoosing } of rows) {
+      await beforeChoosing?.();
       const got = await choose(game, 'teacherZip', await zipFile(t, zip));
       assert.match(got.said, said, what);
       assert.match(got.said, /Картинки и мелодии остались прежними\.$/, what);

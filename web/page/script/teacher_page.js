@@ -26,7 +26,7 @@ function sayInUse() {
   const set = teacherSet.inUse;
   const w = words();
   inUseLine.hidden = backButton.hidden = !set;
-  if (set) inUseLine.textContent = `${w.inUse}: ${w.count(set.pictures, set.sounds)}`;
+  if (set) inUseLine.textContent = w.inUse(set.pictures, set.sounds);
 }
 
 function retext() {

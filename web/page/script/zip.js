@@ -4,7 +4,8 @@
 // unpacking stops there.
 
 // Why a whole zip is refused: 'notZip' (no zip's directory at its end, or one this page cannot
-// read), 'damaged' (its directory points outside it), 'bomb' (a file unpacks to more than it says).
+// read), 'damaged' (its directory points outside it), 'bomb' (a file unpacks to more than it says),
+// 'cannotUnpack' (the browser has no decompression of its own).
 export class ZipRefused extends Error {
   constructor(why, entry = '') {
     super(`${why}${entry ? `: ${entry}` : ''}`);
@@ -38,6 +39,11 @@ async function bytesOf(blob, from, to) {
 // The files of the zip: name ("/" between folders, as written), the way it is packed, its packed
 // and unpacked size as the zip states them, its check sum, where its local header starts.
 export async function zipEntries(blob) {
+  try {
+    new DecompressionStream('deflate-raw');
+  } catch {
+    throw new ZipRefused('cannotUnpack');
+  }
   const tailStart = Math.max(0, blob.size - (kEndLength + 0xffff));
   const tail = await bytesOf(blob, tailStart, blob.size);
   let end = -1;
