@@ -35,6 +35,7 @@ function retext() {
   text('teacherZipLabel', w.zip);
   text('teacherBack', w.back);
   text('teacherTitle', w.title);
+  bar.setAttribute('aria-label', w.title);
   sayInUse();
   place();
 }

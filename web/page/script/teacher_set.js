@@ -184,6 +184,8 @@ async function keep({ names, picks, notUsed }, onProgress) {
       picks.delete(path);
     }
   }
+  // What a take cut short (the page closed halfway) left behind is let go of first.
+  for (const other of await caches.keys()) if (other.startsWith(kSetPrefix) && other !== inUse?.cache) await caches.delete(other);
   const need = [...picks.values()].reduce((sum, { item }) => sum + item.size, 0);
   const { quota = Infinity, usage = 0 } = await navigator.storage.estimate();
   if (usage + need > quota) throw new SetRefused('quota', { need });
