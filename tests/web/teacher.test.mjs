@@ -153,7 +153,7 @@ describe('a teacher\'s own pictures and melodies', () => {
     assert.deepEqual(said.notUsed.sort(), [
       'IMAGE/7.JPG: JPEG error #53',
       'IMAGE/cat.JPG: гра не шукає файл з таким ім’ям',
-      'Melody/5.wav: браузер не може програти цей звук',
+      'Melody/5.wav: It is not a wave sound.',
     ]);
     assert.equal(said.button, 'Грати');
     await closeReport(game, { newGame: true });

@@ -2,15 +2,14 @@
 // them: the page asks here which files the game would refuse, and why, before it keeps a set.
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "core/errors.h"
 #include "core/jpeg_header.h"
+#include "core/wave_reader.h"
 #include "media/sound_limit.h"
 
 namespace {
@@ -33,13 +32,20 @@ EM_JS(double, pageJudgedBytes, (double most, unsigned char** bytes), {
   return data.length;
 });
 
-std::vector<unsigned char> judgedBytes(std::size_t most) {
-  unsigned char* buffer = nullptr;
-  const auto length = static_cast<std::size_t>(pageJudgedBytes(static_cast<double>(most), &buffer));
-  std::vector<unsigned char> bytes(buffer, buffer + length);
-  std::free(buffer);
-  return bytes;
-}
+// The first bytes of the file being judged, held only while they are judged.
+class JudgedBytes {
+ public:
+  explicit JudgedBytes(std::size_t most)
+      : length_(static_cast<std::size_t>(pageJudgedBytes(static_cast<double>(most), &data_))) {}
+  JudgedBytes(const JudgedBytes&) = delete;
+  JudgedBytes& operator=(const JudgedBytes&) = delete;
+  ~JudgedBytes() { std::free(data_); }
+  std::span<const unsigned char> span() const { return {data_, length_}; }
+
+ private:
+  unsigned char* data_ = nullptr;
+  std::size_t length_;
+};
 
 }  // namespace
 
@@ -51,8 +57,9 @@ EMSCRIPTEN_KEEPALIVE double kelmoraBinFileLimit(const char* path) {
 }
 
 // What the game would say of the file `path` of `size` bytes, whose bytes the page holds as
-// Module.judging: empty when it takes the file, else its error message. A picture's header is
-// judged as the desktop's decoder judges it, on all of the file when its start reads as cut short.
+// Module.judging: empty when it takes the file, else its error message. A sound is read by the
+// core's WAVE reader, as every view plays it; a picture's header is judged as the desktop's decoder
+// judges it, on all of the file when its start reads as cut short.
 EMSCRIPTEN_KEEPALIVE const char* kelmoraJudgeBinFile(const char* path, double size) {
   static std::string said;
   said.clear();
@@ -61,13 +68,17 @@ EMSCRIPTEN_KEEPALIVE const char* kelmoraJudgeBinFile(const char* path, double si
     said = isPicture(name) ? "Cannot open file \"" + name + "\". It is larger than " +
                                  std::to_string(kMaxSoundMiB) + " MiB."
                            : soundTooLargeMessage(name);
-  } else if (isPicture(name)) {
+  } else {
     try {
-      try {
-        checkJpegHeader(judgedBytes(kHeaderBytes));
-      } catch (const EJPEG&) {
-        if (size <= kHeaderBytes) throw;
-        checkJpegHeader(judgedBytes(SIZE_MAX));
+      if (!isPicture(name)) {
+        decodeWave(JudgedBytes(SIZE_MAX).span(), name);
+      } else {
+        try {
+          checkJpegHeader(JudgedBytes(kHeaderBytes).span());
+        } catch (const EJPEG&) {
+          if (size <= kHeaderBytes) throw;
+          checkJpegHeader(JudgedBytes(SIZE_MAX).span());
+        }
       }
     } catch (const EPlatformError& error) {
       said = error.what();

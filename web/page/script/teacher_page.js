@@ -74,7 +74,9 @@ function show(what, said, notUsed = []) {
   text('teacherSaid', said);
   const list = document.getElementById('teacherNotUsed');
   list.replaceChildren(...notUsed.map(({ name, why, said: gameSaid, mib }) => {
-    const reason = why === 'refused' ? gameSaid : typeof w.why[why] === 'function' ? w.why[why](mib) : w.why[why];
+    // The game's own words, less the file's name, which the line starts with.
+    const reason = why === 'refused' ? gameSaid.replace(/^Cannot (?:play|open) file ".*?"\. /, '')
+      : typeof w.why[why] === 'function' ? w.why[why](mib) : w.why[why];
     return Object.assign(document.createElement('li'), { textContent: `${name}: ${reason}` });
   }));
   document.getElementById('teacherNotUsedHeading').hidden = list.hidden = notUsed.length === 0;

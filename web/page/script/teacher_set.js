@@ -238,25 +238,17 @@ async function keep({ names, picks, notUsed }, onProgress) {
 }
 
 // Null when the game takes the file; else why not: 'refused', with what the game says of it, or
-// 'notShown' (a picture the browser cannot draw) or 'notPlayed' (a sound it cannot play).
+// 'notShown' (a picture the browser cannot draw, which the game would show gray).
 async function judge(path, bytes) {
   game.judging = bytes;
   const said = game.ccall('kelmoraJudgeBinFile', 'string', ['string', 'number'], [path, bytes.length]);
   game.judging = null;
   if (said) return { why: 'refused', said };
-  if (path.endsWith('.jpg')) {
-    try {
-      (await createImageBitmap(new Blob([bytes], { type: 'image/jpeg' }), { resizeWidth: 8, resizeHeight: 8 })).close();
-    } catch {
-      return { why: 'notShown' };
-    }
-    return null;
-  }
-  // Sounds are decoded by the browser, as when the game plays them.
+  if (!path.endsWith('.jpg')) return null;
   try {
-    await new OfflineAudioContext(1, 1, 44100).decodeAudioData(bytes.slice().buffer);
+    (await createImageBitmap(new Blob([bytes], { type: 'image/jpeg' }), { resizeWidth: 8, resizeHeight: 8 })).close();
   } catch {
-    return { why: 'notPlayed' };
+    return { why: 'notShown' };
   }
   return null;
 }

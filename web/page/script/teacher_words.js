@@ -22,7 +22,6 @@ const kWords = {
       locked: 'locked with a password',
       packing: 'packed in a way the page cannot unpack',
       notShown: 'the browser cannot show this picture',
-      notPlayed: 'the browser cannot play this sound',
     },
     refused: {
       noStorage: 'This browser keeps no files for this page, so it cannot keep your pictures and melodies.',
@@ -57,7 +56,6 @@ const kWords = {
       locked: 'закрыт паролем',
       packing: 'сжат способом, который страница не умеет распаковать',
       notShown: 'браузер не может показать эту картинку',
-      notPlayed: 'браузер не может проиграть этот звук',
     },
     refused: {
       noStorage: 'Этот браузер не хранит файлы для этой страницы, поэтому не может сохранить ваши картинки и мелодии.',
@@ -92,7 +90,6 @@ const kWords = {
       locked: 'закритий паролем',
       packing: 'стиснутий у спосіб, який сторінка не вміє розпакувати',
       notShown: 'браузер не може показати цю картинку',
-      notPlayed: 'браузер не може програти цей звук',
     },
     refused: {
       noStorage: 'Цей браузер не зберігає файли для цієї сторінки, тому не може зберегти ваші картинки та мелодії.',
