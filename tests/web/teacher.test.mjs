@@ -110,12 +110,19 @@ async function answerAndSeeGreen(game) {
   const watching = await watch(game, tile);
   await game.click(tile);
   assert.equal(hides(await watching.settle(false)), 3, 'the tile did not blink away');
-  const shot = await game.page.screenshot({ type: 'png', clip: { x: box.x + box.width / 2 - 4, y: box.y + box.height / 2 - 4, width: 8, height: 8 } });
-  const { rgba } = decodePng(shot);
-  for (let i = 0; i < rgba.length; i += 4) {
-    const far = kGreen.some((c, k) => Math.abs(rgba[i + k] - c) > 12);
-    assert.ok(!far, `the picture under ${tile} is not the teacher's: ${[...rgba.subarray(i, i + 3)]}`);
+  // The picture may still be on its way to the screen: a few looks, a frame apart.
+  const clip = { x: box.x + box.width / 2 - 4, y: box.y + box.height / 2 - 4, width: 8, height: 8 };
+  let far = null;
+  for (let look = 0; look < 20; ++look) {
+    const { rgba } = decodePng(await game.page.screenshot({ type: 'png', clip }));
+    far = null;
+    for (let i = 0; i < rgba.length && !far; i += 4) {
+      if (kGreen.some((c, k) => Math.abs(rgba[i + k] - c) > 12)) far = [...rgba.subarray(i, i + 3)];
+    }
+    if (!far) return;
+    await new Promise((later) => setTimeout(later, 100));
   }
+  assert.fail(`the picture under ${tile} is not the teacher's: ${far}`);
 }
 
 // The zip with its directory said to start past its end.
@@ -214,10 +221,10 @@ describe('a teacher\'s own pictures and melodies', () => {
   test('what it refuses, and the set in use staying as it was', async (t) => {
     const site = await servedDuringTest(t, kSiteFolder);
     const game = await openGame(t, site.url, kPhone);
-    await choose(game, 'teacherZip', await zipFile(t, zipOf(await aSet(game, 'Bin/', { 'Image/3.jpg': null }))));
+    await choose(game, 'teacherZip', await zipFile(t, zipOf(await aSet(game, 'Bin/', { 'Melody/26.wav': null }))));
     await closeReport(game, { newGame: true });
     const before = await inUse(game);
-    assert.match(before, /25 из 26/);
+    assert.match(before, /звуков: 28 из 29/);
 
     const huge = 10 << 20;
     const rows = [
