@@ -34,9 +34,35 @@ const kTypes = {
   '.ttf': 'font/ttf',
 };
 
-// Texts and code go compressed to a browser that takes gzip, as common hosts send them; pictures,
-// sounds and fonts are compressed already.
+// Texts and code go compressed to a browser that takes it: as the Brotli or gzip copy the build
+// wrote beside the file when there is one, as nginx's brotli_static and gzip_static send them, or
+// else gzipped here, as common hosts do; pictures, sounds and fonts are compressed already.
 const kCompressed = new Set(['.html', '.js', '.mjs', '.css', '.json', '.txt', '.wasm', '.webmanifest', '.svg']);
+const kCopies = [['br', '.br'], ['gzip', '.gz']];
+
+// Whether a browser that sent `header` as its Accept-Encoding takes `coding`: named, or matched by
+// "*", with a weight above 0.
+export function takes(header, coding) {
+  const weights = new Map();
+  for (const part of (header ?? '').split(',')) {
+    const [name, ...parameters] = part.split(';').map((p) => p.trim().toLowerCase());
+    const q = parameters.find((p) => p.startsWith('q='));
+    if (name) weights.set(name, q === undefined ? 1 : Number(q.slice(2)));
+  }
+  return (weights.get(coding) ?? weights.get('*') ?? 0) > 0;
+}
+
+// What to send for `file`: { path, size, coding } of a copy, coding null for the file as it is;
+// `gzipHere` when the file is to be gzipped as it is sent.
+async function chooseCopy(file, size, acceptEncoding) {
+  if (!kCompressed.has(path.extname(file).toLowerCase())) return { path: file, size, coding: null, gzipHere: false };
+  for (const [coding, suffix] of kCopies) {
+    if (!takes(acceptEncoding, coding)) continue;
+    const copy = await stat(file + suffix).catch(() => null);
+    if (copy?.isFile()) return { path: file + suffix, size: copy.size, coding, gzipHere: false };
+  }
+  return { path: file, size, coding: null, gzipHere: takes(acceptEncoding, 'gzip') };
+}
 
 export function contentType(file) {
   return kTypes[path.extname(file).toLowerCase()] ?? 'application/octet-stream';
@@ -85,18 +111,19 @@ async function handle(folder, request, response, link) {
     info = await stat(file).catch(() => null);
   }
   if (!info?.isFile()) return reply(response, 404, 'Not found\n');
-  const gzip = kCompressed.has(path.extname(file).toLowerCase()) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
+  const copy = await chooseCopy(file, info.size, request.headers['accept-encoding']);
   response.writeHead(200, {
     'Content-Type': contentType(file),
-    ...(gzip ? { 'Content-Encoding': 'gzip' } : { 'Content-Length': info.size }),
+    ...(copy.gzipHere ? { 'Content-Encoding': 'gzip' } : { 'Content-Length': copy.size }),
+    ...(copy.coding ? { 'Content-Encoding': copy.coding } : {}),
     Vary: 'Accept-Encoding',
     // Always asked again: a rebuilt site shows at once, the service worker does the keeping.
     'Cache-Control': 'no-cache',
   });
   if (request.method === 'HEAD') return response.end();
-  let stream = createReadStream(file);
+  let stream = createReadStream(copy.path);
   stream.on('error', () => response.destroy());
-  if (gzip) stream = stream.pipe(createGzip()).on('error', () => response.destroy());
+  if (copy.gzipHere) stream = stream.pipe(createGzip()).on('error', () => response.destroy());
   stream.pipe(link ? link.pace(response) : response);
 }
 

@@ -159,6 +159,10 @@ describe('offline', () => {
     await writeFile(path.join(folder, 'version.txt'), `${next}\n`);
     const page = await readFile(path.join(folder, 'index.html'), 'utf8');
     await writeFile(path.join(folder, 'index.html'), `${page}<!-- the second version -->\n`);
+    // The copies compressed for the first version go with it.
+    for (const file of ['sw.js', 'version.txt', 'index.html']) {
+      for (const copy of ['.br', '.gz']) await rm(path.join(folder, file + copy), { force: true });
+    }
 
     // The next visit fetches the new version, which then takes the old one's place.
     await game.reload();

@@ -1,14 +1,15 @@
 // The local site server: the content types a browser insists on, absent files, folders, paths that
 // climb out of the site, and a stop that the offline test relies on.
 import assert from 'node:assert/strict';
-import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { gunzipSync } from 'node:zlib';
+import { brotliCompressSync, brotliDecompressSync, gunzipSync, gzipSync } from 'node:zlib';
 
 import { serveSite } from '../../tools/serve_site.mjs';
+import { kSiteFolder } from './game_page.mjs';
 
 // Sends a GET with the path exactly as given; the response, its body read whole.
 function get(site, rawPath, headers = {}) {
@@ -79,6 +80,49 @@ describe('the site server', () => {
     }
   });
 
+  // The build's Brotli and gzip copies beside a file go as they are to a browser that takes their
+  // coding, Brotli first, as nginx's brotli_static and gzip_static send them. Each copy here holds
+  // other words than the file, so that the body tells which copy was sent.
+  const kCopies = [
+    ['gzip, deflate, br', 'br'],
+    ['br;q=0, gzip', 'gzip'],
+    ['GZIP;q=0.5', 'gzip'],
+    ['*', 'br'],
+    ['br;q=0, *;q=0', null],
+    ['identity', null],
+    ['', null],
+  ];
+  test("sends the build's compressed copy of a text file that the browser takes, and the file otherwise", async () => {
+    const copies = { br: (text) => brotliCompressSync(text), gzip: (text) => gzipSync(text) };
+    const decode = { br: brotliDecompressSync, gzip: gunzipSync };
+    await writeFile(path.join(folder, 'app.js'), 'the file');
+    await writeFile(path.join(folder, 'app.js.br'), copies.br('the Brotli copy'));
+    await writeFile(path.join(folder, 'app.js.gz'), copies.gzip('the gzip copy'));
+    const wanted = { br: 'the Brotli copy', gzip: 'the gzip copy' };
+    for (const [accepts, coding] of kCopies) {
+      const got = await get(site, '/app.js', { 'Accept-Encoding': accepts });
+      assert.equal(got.headers['content-encoding'], coding ?? undefined, accepts);
+      assert.equal(got.headers.vary, 'Accept-Encoding', accepts);
+      assert.equal(Number(got.headers['content-length']), got.body.length, accepts);
+      assert.equal(coding ? decode[coding](got.body).toString() : got.body.toString(), coding ? wanted[coding] : 'the file', accepts);
+    }
+    // Only the gzip copy there: a browser that takes both gets that one.
+    await rm(path.join(folder, 'app.js.br'));
+    assert.equal((await get(site, '/app.js', { 'Accept-Encoding': 'br, gzip' })).headers['content-encoding'], 'gzip');
+    // Pictures are never sent compressed, whatever lies beside them.
+    await writeFile(path.join(folder, 'Bin/Image/1.jpg'), 'jpeg');
+    await writeFile(path.join(folder, 'Bin/Image/1.jpg.br'), copies.br('other'));
+    const picture = await get(site, '/Bin/Image/1.jpg', { 'Accept-Encoding': 'br' });
+    assert.equal(picture.headers['content-encoding'], undefined);
+    assert.equal(picture.body.toString(), 'jpeg');
+    // HEAD says the length of the copy that GET would send.
+    const head = await new Promise((resolve, reject) => {
+      http.request({ host: '127.0.0.1', port: site.port, path: '/app.js', method: 'HEAD', headers: { 'Accept-Encoding': 'gzip' } }, resolve)
+        .on('error', reject).end();
+    });
+    assert.equal(Number(head.headers['content-length']), copies.gzip('the gzip copy').length);
+  });
+
   test('answers 404 for what is not a file inside the site', async () => {
     for (const file of ['Bin/Image/25.jpg', 'nothing/', '%2e%2e/secret.txt', '..%2fsecret.txt', 'a%00b', '%E0%A4%A']) {
       assert.equal((await fetch(site.url + file)).status, 404, file);
@@ -116,5 +160,30 @@ describe('the site server', () => {
     await site.start();
     assert.equal(site.url, url);
     assert.equal(await (await fetch(url)).text(), 'home');
+  });
+});
+
+// The built site's texts and code, each with its Brotli and gzip copies beside it: what a browser
+// that takes Brotli is sent decodes to the file.
+describe("the built site's compressed copies", () => {
+  test('every text file has a Brotli and a gzip copy that decode to it, and the server sends the Brotli one', async () => {
+    const files = (await readdir(kSiteFolder, { recursive: true }))
+      .filter((f) => /\.(html|js|css|json|webmanifest|svg|wasm)$/.test(f));
+    for (const wanted of ['index.html', 'kelmora.js', 'kelmora.wasm', 'sw.js', 'manifest.webmanifest']) assert.ok(files.includes(wanted), wanted);
+    for (const file of files) {
+      const bytes = await readFile(path.join(kSiteFolder, file));
+      assert.deepEqual(brotliDecompressSync(await readFile(path.join(kSiteFolder, `${file}.br`))), bytes, `${file}.br`);
+      assert.deepEqual(gunzipSync(await readFile(path.join(kSiteFolder, `${file}.gz`))), bytes, `${file}.gz`);
+    }
+    const site = await serveSite(kSiteFolder);
+    try {
+      for (const file of ['', 'kelmora.wasm']) {
+        const got = await get(site, '/' + file, { 'Accept-Encoding': 'gzip, deflate, br, zstd' });
+        assert.equal(got.headers['content-encoding'], 'br', file);
+        assert.deepEqual(brotliDecompressSync(got.body), await readFile(path.join(kSiteFolder, file || 'index.html')), file);
+      }
+    } finally {
+      await site.stop();
+    }
   });
 });
