@@ -11,6 +11,7 @@ KELMORA_BUILD_PACKAGES=(
 KELMORA_WEB_PACKAGES=(
   emscripten                             # the game in the browser: em++ compiles the core to WebAssembly
   fonttools python3-brotli               # the site's web font: Liberation Sans cut to our letters, as woff2
+  nodejs npm chromium                    # the window's start-up look, drawn into the page by the game in headless Chromium
 )
 KELMORA_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix             # the game for Windows: one static .exe cross-compiled with mingw-w64

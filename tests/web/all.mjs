@@ -2,6 +2,7 @@
 // says firefox): node tests/web/all.mjs
 import './server.test.mjs';
 import './startup.test.mjs';
+import './first_frame.test.mjs';
 import './play.test.mjs';
 import './bad_files.test.mjs';
 import './hosts.test.mjs';

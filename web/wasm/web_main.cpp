@@ -67,18 +67,18 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
   g.clock.attach(g.timers);
 }
 
-// Has the page make the window's elements and hands it their looks as built, to be drawn (still
-// hidden) while the first picture is on its way.
+// Has the page make the window's elements, or take those of the start-up look it came with. Their
+// looks follow FormCreate: the window as built, with the design's problem on the problem panel, is
+// never drawn over the start-up look.
 EMSCRIPTEN_KEEPALIVE void kelmoraView() {
   if (!game || game->view) return;
   Game& g = *game;
   g.view.emplace(g.form);
   g.dispatcher.afterEach([&g] { g.view->sync(); });
   g.dispatcher.afterEach([&g] { g.clock.reconcile(); });
-  g.view->sync();
 }
 
-// Runs FormCreate, once; its changes follow the window as built.
+// Runs FormCreate, once, and hands the page the window's looks after it.
 EMSCRIPTEN_KEEPALIVE void kelmoraCreate() {
   static bool created = false;
   if (!game || !game->view || created) return;

@@ -158,8 +158,21 @@ const elements = {
   },
 };
 
+// The page comes with the window's start-up look drawn in it, made by the build from the game's own
+// first frame: each element stands where the game makes its control, in the same order, and is that
+// control's element from then on. Until the game runs, a tap, a click or a key on them waits in the
+// queue and is judged once the game has dealt its first problem, as if made just after.
+const drawnBefore = (parent, index, name) => {
+  const el = parent.children[index];
+  return el?.id === name ? el : null;
+};
+[...client.children].forEach((el, index) => listen(el, el.dataset.kind, index));
+[...menubar.children].forEach((el, index) => listenToMenu(el, index));
+
 const view = {
   createMenuItem(index, name) {
+    menuItems[index] = drawnBefore(menubar, index, name);
+    if (menuItems[index]) return;
     const el = document.createElement('div');
     el.id = name;
     el.setAttribute('role', 'menuitem');
@@ -171,8 +184,14 @@ const view = {
   },
   create(index, number, name) {
     const kind = kinds[number];
+    const drawn = drawnBefore(client, index, name);
+    if (drawn) {
+      controls[index] = { el: drawn, kind, picture: 0 };
+      return;
+    }
     const el = elements[kind]();
     el.id = name;
+    el.dataset.kind = kind;
     if (name === 'Panel1') el.setAttribute('aria-live', 'polite');
     controls[index] = { el, kind, picture: 0 };
     listen(el, kind, index);

@@ -45,10 +45,15 @@ export async function draw() {
   }
 }
 
-// The game's entry points, once it has loaded: `run(name, arg)` calls one and ends with it.
-export function connect(run) {
+// The game's entry points, once it has loaded: `run(name, arg)` calls one and ends with it. The
+// calls that start the game, `starting` ([name, arg] each), go first, ahead of the input that
+// waited for the game; done once they all are.
+export function connect(run, starting) {
   call = run;
-  if (!running && queue.length) pump();
+  const started = starting.map(([name, arg]) => new Promise((done) => queue.push({ name, arg, done })));
+  queue.unshift(...queue.splice(queue.length - starting.length));
+  if (!running) pump();
+  return Promise.all(started);
 }
 
 // Queues a call of the game; `key` marks events of which one waiting is enough (a timer's tick, a

@@ -1,6 +1,8 @@
-// Starts Kelmora in the page: compiles the wasm while it downloads, fetches the start picture, the
-// built-in pictures and the fonts meanwhile, hands the game the page's services, shows the window
-// once all are there, and then fetches ahead what the next rounds may ask for.
+// Starts Kelmora in the page: places the window's start-up look, which the page comes with,
+// compiles the wasm while it downloads, fetches the start picture, the built-in pictures and the
+// fonts meanwhile, hands the game the page's services, marks the window as showing the game's board
+// once the game has drawn it and all are there, and then fetches ahead what the next rounds may ask
+// for.
 
 import { drawingCalls } from './drawing.js';
 import { errorBox } from './error_box.js';
@@ -8,7 +10,7 @@ import { files } from './files.js';
 import { pictures } from './pictures.js';
 import { beforeStart } from './protocol.js';
 import { keepPlaced, placing } from './placing.js';
-import { connect, nextTurn, post } from './queue.js';
+import { connect, nextTurn } from './queue.js';
 import { random } from './random.js';
 import { sound } from './sound.js';
 import { offerTeacherSet } from './teacher_page.js';
@@ -48,21 +50,20 @@ const compiled = (async () => {
 })();
 compiled.catch(cannotLoad);
 
-// The page's first work is cut into turns, none of them a long stall on a phone. This one starts
-// the wasm. The next fetches the picture the game will start on, one of the rounds' pictures,
-// while the wasm is on its way, so that the game need not wait for it. The one after places the
-// window in the viewport, which lays the page out for the first time, and fetches the built-in
-// pictures at the density the window shows at. The answers' sounds, needed at the first tap,
-// follow once the board is on screen, so that on a slow link they do not hold it back; the rest of
-// the Bin folder then, on a first visit once the service worker can keep it.
+// The window's start-up look, drawn in the page, is placed in the viewport before the browser first
+// paints it. The page's first work is then cut into turns, none of them a long stall on a phone.
+// This one starts the wasm. The next fetches the picture the game will start on, one of the
+// rounds' pictures, while the wasm is on its way, so that the game need not wait for it. The one
+// after fetches the built-in pictures at the density the window shows at. The answers' sounds,
+// needed at the first tap, follow once the board is on screen, so that on a slow link they do not
+// hold it back; the rest of the Bin folder then, on a first visit once the service worker can keep
+// it.
+keepPlaced();
 const start = random.nextBelow(beforeStart.roundPictures);
 const builtinReady = nextTurn().then(() => {
   files.fetchAhead([`Bin/Image/${start}.jpg`]);
   return nextTurn();
-}).then(() => {
-  keepPlaced();
-  return pictures.builtin();
-});
+}).then(() => pictures.builtin());
 const fontsReady = Promise.all([document.fonts.load('11px "Liberation Sans"'),
   document.fonts.load('bold 11px "Liberation Sans"')]);
 
@@ -75,22 +76,23 @@ const game = {
     return {};
   },
   // The game starts while the built-in pictures and the fonts are still on their way; the window
-  // shows once all are there.
+  // is marked as showing its board once all are there.
   async onRuntimeInitialized() {
     await nextTurn();  // the wasm's instantiation ends a turn of its own
-    connect((name, arg) => game.ccall(name, null, ['number'], [arg], { async: true }));
+    // The game's lists of files, asked before any event runs: a call made while an event of the
+    // game waits for a file would break that event off.
+    const tapSounds = listed('kelmoraTapSounds');
+    const binFiles = listed('kelmoraBinFiles');
+    const started = connect((name, arg) => game.ccall(name, null, ['number'], [arg], { async: true }),
+      [['kelmoraStart', placing.startDensity], ['kelmoraView'], ['kelmoraCreate']]);
     teacherSet.connect(game);
-    post('kelmoraStart', placing.startDensity);
-    post('kelmoraView');
-    const started = post('kelmoraCreate');
     await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started]);
     document.getElementById('window').classList.add('shown');
     settle();
     requestAnimationFrame(() => {
-      files.fetchAhead(listed('kelmoraTapSounds'));
+      files.fetchAhead(tapSounds);
       // The rest of the Bin folder, as the game lists it in the order it needs them, but for the
       // start picture's melody, needed at the end of the first round, which comes first.
-      const binFiles = listed('kelmoraBinFiles');
       keeping.then(() => files.fetchAhead([`Bin/Melody/${start}.wav`, ...binFiles]));
     });
   },
