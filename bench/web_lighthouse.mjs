@@ -14,7 +14,8 @@ import { launchChromium } from '../tools/headless_chromium.mjs';
 import { serveSite } from '../tools/serve_site.mjs';
 import { median } from './median.mjs';
 
-const kGoals = { performance: 0.95, tbt: 200 };
+// Performance 1.00 in the median and at least 0.99 in each run; the times in ms, as Lighthouse gives them.
+const kGoals = { performance: 1, performanceEachRun: 0.99, tbt: 100, lcp: 1200, fcp: 900, cls: 0 };
 
 // One run in a tab of its own, with nothing kept from an earlier run.
 async function score(browser, url) {
@@ -45,6 +46,8 @@ async function score(browser, url) {
     tbt: lhr.audits['total-blocking-time'].numericValue,
     lcp: lhr.audits['largest-contentful-paint'].numericValue,
     fcp: lhr.audits['first-contentful-paint'].numericValue,
+    cls: lhr.audits['cumulative-layout-shift'].numericValue,
+    bytes: lhr.audits['total-byte-weight'].numericValue,
     failed,
   };
 }
@@ -57,6 +60,8 @@ function figures(results) {
     tbt: of('tbt'),
     lcp: of('lcp') / 1000,
     fcp: of('fcp') / 1000,
+    cls: of('cls'),
+    bytes: of('bytes') / 1024 / 1024,
     accessibility: of('accessibility'),
     bestPractices: of('bestPractices'),
   };
@@ -92,10 +97,18 @@ async function main() {
   const verdict = (met) => (met ? 'met' : 'MISSED');
   const load = os.loadavg()[0].toFixed(1);
   console.log(`Lighthouse 12, mobile profile (median of ${runs} runs; the machine's load average ${load} at the end):`);
-  console.log(`  performance ${f.performance.toFixed(2)} (goal: at least ${kGoals.performance}) ${verdict(f.performance >= kGoals.performance)}`);
-  console.log(`  total blocking time ${f.tbt.toFixed(0)} ms (goal: at most ${kGoals.tbt} ms) ${verdict(f.tbt <= kGoals.tbt)}`);
-  console.log(`  largest contentful paint ${f.lcp.toFixed(2)} s, first contentful paint ${f.fcp.toFixed(2)} s`);
-  console.log(`  accessibility ${f.accessibility.toFixed(2)}, best practices ${f.bestPractices.toFixed(2)}`);
+  const each = results.map((r) => r.performance.toFixed(2)).join(', ');
+  const everyRun = results.every((r) => r.performance >= kGoals.performanceEachRun);
+  console.log(`  performance ${f.performance.toFixed(2)}, each run ${each} (goal: ${kGoals.performance.toFixed(2)}, ` +
+    `each run at least ${kGoals.performanceEachRun}) ${verdict(f.performance >= kGoals.performance && everyRun)}`);
+  const at = (what, value, goal, unit, digits) =>
+    console.log(`  ${what} ${value.toFixed(digits)} ${unit}(goal: at most ${goal.toFixed(digits)} ${unit}) ${verdict(value <= goal)}`);
+  at('total blocking time', f.tbt, kGoals.tbt, 'ms ', 0);
+  at('largest contentful paint', f.lcp, kGoals.lcp / 1000, 's ', 2);
+  at('first contentful paint', f.fcp, kGoals.fcp / 1000, 's ', 2);
+  at('layout shift', f.cls, kGoals.cls, '', 3);
+  console.log(`  accessibility ${f.accessibility.toFixed(2)}, best practices ${f.bestPractices.toFixed(2)}; ` +
+    `${f.bytes.toFixed(2)} MB transferred while Lighthouse watched`);
   console.log(
     `  without Bin: performance ${bareF.performance.toFixed(2)}, total blocking time ${bareF.tbt.toFixed(0)} ms, ` +
       `largest contentful paint ${bareF.lcp.toFixed(2)} s`,

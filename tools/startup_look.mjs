@@ -1,9 +1,11 @@
 // Writes the window's start-up look into the built page as plain HTML, which the browser paints
-// before the game's code has come. The game draws it itself: the site is opened in headless
-// Chromium at the window's own size, and the window the game drew there is kept in the page as it
-// stands, but for what differs from one start to the next: the problem on the problem panel and the
-// picture under the board, both drawn at random. The sky is kept at both densities, for the browser
-// to choose. The page's script takes the elements over as the game makes its controls.
+// before the game's code has come. The game draws it itself: the site, still without its Bin
+// folder, is opened in headless Chromium at the window's own size, and the window the game drew
+// there is kept in the page as it stands, but for the problem on the problem panel, which the game
+// deals at random. The pictures are the built-in ones, the picture under the board being the one
+// the game shows until its start picture has come; each is kept at both densities, for the browser
+// to choose by the size the picture shows at in device pixels, as the page's script chooses. The
+// page's script takes the elements over as the game makes its controls.
 //
 //   node tools/startup_look.mjs SITE_FOLDER     (the site without its Bin folder)
 import { readFile, stat, writeFile } from 'node:fs/promises';
@@ -14,12 +16,14 @@ import { serveSite } from './serve_site.mjs';
 import { boardPainted, kDesktop, kHang } from './web_game.mjs';
 
 const kWindow = /<main id="window">[^]*?<\/main>/;
-// The controls whose looks the game draws at random at every start.
+// The control whose caption the game deals at random at every start: the problem.
 const kProblem = 'Panel1';
-const kPicture = 'Image1';
-const kSky = 'Image2';
 
-// The window as the game drew it at the start, with the sky's source at each density.
+// The source of each picture on show and its width in pixels, by its control.
+const sources = (page) => page.$$eval('#client img', (images) =>
+  Object.fromEntries(images.map((img) => [img.parentElement.id, `${img.getAttribute('src')} ${img.naturalWidth}w`])));
+
+// The window as the game drew it at the start, each picture with its source at both densities.
 async function drawnWindow(url) {
   const chromium = await launchChromium();
   try {
@@ -28,26 +32,33 @@ async function drawnWindow(url) {
     await page.setViewport(kDesktop);
     await page.goto(url);
     await boardPainted(page);
-    const skyAt = () => page.$eval(`#${kSky} > img`, (img) => img.getAttribute('src'));
-    const oneX = await skyAt();
-    // The window shown at twice its size shows the sky drawn at twice the pixels.
+    const oneX = await sources(page);
+    if (Object.keys(oneX).length === 0) throw new Error('the game showed no picture');
+    // The window shown at twice its size shows the pictures drawn at twice the pixels.
     await page.setViewport({ ...kDesktop, width: 2 * kDesktop.width, height: 2 * kDesktop.height });
-    await page.waitForFunction((sky, before) => document.querySelector(`#${sky} > img`)?.getAttribute('src') !== before,
-      { timeout: kHang }, kSky, oneX);
-    const twoX = await skyAt();
-    return await page.evaluate((problem, picture, sky, sources) => {
+    await page.waitForFunction((before) => [...document.querySelectorAll('#client img')]
+      .every((img) => !before[img.parentElement.id].startsWith(`${img.getAttribute('src')} `)), { timeout: kHang }, oneX);
+    const twoX = await sources(page);
+    return await page.evaluate((problem, oneX, twoX, windowSize) => {
       const window = document.getElementById('window').cloneNode(true);
       // The page marks the window once the game has drawn it; it places it in the viewport itself.
       window.classList.remove('shown');
       if (!window.classList.length) window.removeAttribute('class');
       window.style.removeProperty('transform');
       window.querySelector(`#${problem} > span`).textContent = '';
-      window.querySelector(`#${picture}`).replaceChildren();
-      const img = window.querySelector(`#${sky} > img`);
-      img.setAttribute('src', sources[0]);
-      img.setAttribute('srcset', `${sources[1]} 2x`);
+      // The window is scaled to fit the viewport, its proportions kept: a picture w pixels wide
+      // shows w times the smaller of the viewport's width over the window's and its height over
+      // the window's.
+      for (const img of window.querySelectorAll('#client img')) {
+        const { id } = img.parentElement;
+        const width = document.getElementById(id).offsetWidth;
+        img.setAttribute('src', oneX[id].split(' ')[0]);
+        img.setAttribute('srcset', `${oneX[id]}, ${twoX[id]}`);
+        const share = (across) => +((100 * width) / across).toFixed(3);
+        img.setAttribute('sizes', `min(${share(windowSize.width)}vw, ${share(windowSize.height)}vh)`);
+      }
       return window.outerHTML;
-    }, kProblem, kPicture, kSky, [oneX, twoX]);
+    }, kProblem, oneX, twoX, kDesktop);
   } finally {
     await chromium.close();
   }

@@ -33,9 +33,9 @@ async function pageWithoutTheGame(t, url, viewport) {
   }
   await page.setViewport(viewport);
   await page.goto(url, { waitUntil: 'domcontentloaded' });
-  // The start-up look with its fonts and its sky.
-  await page.waitForFunction(() => document.fonts.status === 'loaded' && document.querySelector('#Image2 img')?.complete,
-    { timeout: kHang });
+  // The start-up look with its fonts and its pictures.
+  await page.waitForFunction(() => document.fonts.status === 'loaded' &&
+    [...document.querySelectorAll('#client img')].every((img) => img.complete), { timeout: kHang });
   return { game: new Game(page), release };
 }
 
