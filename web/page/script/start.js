@@ -83,9 +83,9 @@ const game = {
     // game waits for a file would break that event off.
     const tapSounds = listed('kelmoraTapSounds');
     const binFiles = listed('kelmoraBinFiles');
+    teacherSet.connect(game);
     const started = connect((name, arg) => game.ccall(name, null, ['number'], [arg], { async: true }),
       [['kelmoraStart', placing.startDensity], ['kelmoraView'], ['kelmoraCreate']]);
-    teacherSet.connect(game);
     await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started]);
     document.getElementById('window').classList.add('shown');
     settle();
