@@ -284,13 +284,18 @@ float linearSample(const Format& format, const unsigned char* p) {
     case kALaw: return aLawSample(*p);
     case kMuLaw: return muLawSample(*p);
     case kFloat: {
+      // The bits copied into a float of their width: the WebAssembly build's library has no
+      // std::bit_cast.
       double value;
       if (format.bits == 32) {
-        value = std::bit_cast<float>(read32(p));
+        const std::uint32_t raw = read32(p);
+        float single;
+        std::memcpy(&single, &raw, sizeof single);
+        value = single;
       } else {
         std::uint64_t raw = 0;
         for (int i = 7; i >= 0; --i) raw = raw << 8 | p[i];
-        value = std::bit_cast<double>(raw);
+        std::memcpy(&value, &raw, sizeof value);
       }
       if (!std::isfinite(value)) return 0;
       return static_cast<float>(std::clamp(value, -1.0, 1.0) * 32768.0);
