@@ -94,10 +94,15 @@ describe('the start-up look', () => {
         assert.deepEqual(now.colours, was.colours, `${now.what}'s colours`);
       });
 
-      // The same pixels, but for the problem and for the picture under the board, of which only
+      // The same pixels in the window (what the page offers beside it comes once the game runs),
+      // but for the problem and for the picture under the board, of which only
       // the tiles' rounded corners show, and its surroundings, two layout pixels wide: a decoded
       // picture is drawn on a layer of its own, and at a scale of no whole number the edges of the
       // tiles over it are smoothed a shade apart. The tiles' faces and digits must match.
+      const frame = await game.page.$eval('#window', (e) => {
+        const r = e.getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height];
+      });
       const problem = placeOf(after, 'Panel1');
       const board = placeOf(after, 'Image1');
       const tiles = after.filter((e) => /^xpButton([1-9]|1\d|2[0-5])$/.test(e.what)).map((e) => e.place);
@@ -106,13 +111,13 @@ describe('the start-up look', () => {
       for (let y = 0; y < drawn.height; ++y) {
         for (let x = 0; x < drawn.width; ++x) {
           const [cx, cy] = [(x + 0.5) / scale, (y + 0.5) / scale];
-          if (inside(problem, cx, cy)) continue;
+          if (!inside(frame, cx, cy) || inside(problem, cx, cy)) continue;
           if (touches(board, x / scale, y / scale, 1 / scale, 2) && !tiles.some((tile) => inside(tile, cx, cy, 4))) continue;
           ++compared;
           if (drawn.at(x, y).some((c, k) => Math.abs(c - played.at(x, y)[k]) > 2)) ++differ;
         }
       }
-      assert.ok(compared > 0.7 * drawn.width * drawn.height, `only ${compared} pixels compared`);
+      assert.ok(compared > 0.7 * frame[2] * frame[3] * scale * scale, `only ${compared} pixels compared`);
       assert.equal(differ, 0, `${differ} of ${compared} pixels differ`);
 
       if (kEngine === 'chromium') {
