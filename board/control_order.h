@@ -27,7 +27,8 @@ std::array<TMenuItem*, 3> menuBarItems(TForm1& form);
 // Tab runs through the answer tiles, the border tiles, the message, then Go.
 std::vector<TControl*> tabOrder(TForm1& form);
 
-// The focus as the view last showed it, against the form's ActiveControl, which handlers set.
+// The focus as the view last showed it, against the form's ActiveControl, which handlers set; for a
+// view that does not feed the input rules yet.
 class FocusRule {
  public:
   explicit FocusRule(TForm1& form) : form_(form) {}

@@ -6,6 +6,7 @@
 //   board/reveal.cpp        Timer3Timer: the reveal and the level advance
 //   board/deal_in.cpp       Timer4Timer: the deal-in and the victory flashing
 //   board/control_order.cpp the controls' creation and Tab orders and the focus rule, for the views
+//   board/input_rules.cpp   presses, clicks, keys, the focus and Tab, as every view feeds them
 //   game/start.cpp          FormCreate
 //   game/problems.cpp       LoadStartupSet, LoadLevelSet, DrawOrder
 //   game/answer.cpp         xpButton1Click, xpButton10Click
@@ -57,8 +58,8 @@ class TForm1 : public TObject, public GameState {
   // The menu bar above the client area, as high as the system's on the machines the game was made on.
   static constexpr int MenuBarHeight = 19;
   TColor Color = 0x00AA00AA;
-  // The control that has the keyboard focus: the view sets it as focus moves, and moves the
-  // focus to a control a handler puts here.
+  // The control that has the keyboard focus: the input rules set it as the focus moves, and the
+  // view moves its focus to a control a handler puts here.
   TControl* ActiveControl = nullptr;
 
   // Controls, in the order the window creates them.

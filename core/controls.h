@@ -41,6 +41,10 @@ class TControl : public TObject {
   bool Visible = true;
   std::string Hint;  // what the control stands for, in words; screen readers read it out
   TCursor Cursor = TCursor::crDefault;
+  // How the control is to be drawn because of the person's input; only the input rules set these.
+  bool Pressed = false;  // held down: by the pointer while it is over it, or by Space or Enter
+  bool Hovered = false;  // under the pointer
+  bool Focused = false;  // holds the keyboard focus of the active window
   TNotifyEvent OnClick;
   TNotifyEvent OnMouseMove;
 };

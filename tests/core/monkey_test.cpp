@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "board/input_rules.h"
 #include "doubles/seeded_random.h"
 #include "game_fixture.h"
 #include "lang/texts.h"
@@ -47,7 +49,6 @@ constexpr std::array<Profile, 7> kProfiles = {{
     {"files going bad", 0.7, false, 700, true, true},
 }};
 
-
 // The quotient of "a : d = "; 0 for a text that is no such problem.
 int quotientOf(const std::string& problem, int* divisor = nullptr) {
   int a = 0, d = 0;
@@ -73,9 +74,10 @@ struct World : FormWithDoubles<SeededRandom> {
     for (const std::string& file : binFiles()) files.present.insert(file);
   }
   VirtualClock clock{dispatcher};
+  InputRules input{form, dispatcher};
 };
 
-enum class Input { Click, Go, Menu, Link, Move, Wait, Break, Repair };
+enum class Input { Click, Go, Menu, Link, Move, Wait, Break, Repair, DoubleClick, Digit, Tab, Key, Pointer };
 
 struct Logged {
   std::int64_t at;  // virtual time, ms
@@ -174,14 +176,24 @@ class Episode {
   // One random input.
   void chaos() {
     const int r = std::uniform_int_distribution<int>(0, 99)(dice_);
-    if (r < 40) {
+    if (r < 30) {
       clickSomeTile();
+    } else if (r < 33) {
+      doubleClickSomeTile();
+    } else if (r < 37) {
+      pressDigit();
+    } else if (r < 39) {
+      pressTab(pick(3) == 0);
+    } else if (r < 41) {
+      pressClickKey();
+    } else if (r < 42) {
+      wanderWithThePointer();
     } else if (r < 47) {
       pressGo();
     } else if (r < 49) {
       choose(pick(3));
     } else if (r < 50) {
-      clickLink(pick(2) == 0 ? 2 : 4);
+      clickLink(pick(2) == 0 ? 2 : 4, pick(4) == 0);
     } else if (r < 54) {
       moveOver(pick(6));
     } else if (r < 56 && profile_.breaksFiles) {
@@ -212,9 +224,138 @@ class Episode {
     click(tiles[pick(static_cast<int>(tiles.size()))]);
   }
 
-  // A click on a tile, and what it must have done: nothing on a tile on its way out or on a blank
-  // border tile outside the final; otherwise one right answer or one wrong one.
+  // A double click on a tile: two clicks, each judged.
+  void doubleClickSomeTile() {
+    std::vector<int> tiles;
+    for (int t = kFirstAnswerTile; t <= kLastBorderTile; ++t) {
+      if (clickable(t)) tiles.push_back(t);
+    }
+    if (tiles.empty()) return wait(pick(profile_.pauseMs + 1));
+    const int tile = tiles[pick(static_cast<int>(tiles.size()))];
+    click(tile);
+    TxpButton& b = world_.form.xpButton[tile];
+    // The second press of the double click, if the first click left the tile on show.
+    if (clickable(tile) && ok())
+      judged(tile, Input::DoubleClick, [this, &b] { world_.input.doubleClick(b); });
+  }
+
+  // A click on a tile through the input rules: a press and a release over it.
   void click(int tile) {
+    TxpButton& b = world_.form.xpButton[tile];
+    judged(tile, Input::Click, [this, &b] { world_.input.pointerDown(b); });
+  }
+
+  // A digit key, now and then held down: the first tile in Tab order that shows it answers, as a
+  // click would, and takes the focus; a digit no tile shows does nothing, nor does the key's repeat.
+  void pressDigit() {
+    const int digit = 1 + pick(9);
+    const char key = static_cast<char>('0' + digit);
+    int target = 0;
+    for (int t = kFirstAnswerTile; t <= kLastBorderTile && target == 0; ++t) {
+      if (t > kLastAnswerTile && form().Level != 9) break;
+      if (clickable(t) && captionValue(form().xpButton[t].Caption) == digit) target = t;
+    }
+    InputRules& input = world_.input;
+    if (target != 0) {
+      judged(
+          target, Input::Digit, [&input, key] { input.keyDown({.key = Key::Digit, .digit = key}); }, false);
+      expect(form().ActiveControl == &world_.form.xpButton[target], "a digit key left the focus elsewhere");
+    } else {
+      unchanged(Input::Digit, digit, [&input, key] { input.keyDown({.key = Key::Digit, .digit = key}); });
+    }
+    if (pick(4) == 0) {
+      unchanged(Input::Digit, digit,
+                [&input, key] { input.keyDown({.key = Key::Digit, .digit = key, .repeat = true}); });
+    }
+  }
+
+  // Tab and Shift+Tab: the focus goes to the next stop round the order and the game stays as it was.
+  void pressTab(bool backwards) {
+    const std::vector<TControl*> stops = world_.input.tabStops();
+    const auto at = std::find(stops.begin(), stops.end(), form().ActiveControl);
+    unchanged(Input::Tab, backwards,
+              [this, backwards] { world_.input.keyDown({.key = Key::Tab, .shift = backwards}); });
+    if (stops.empty() || !ok()) return;
+    const TControl* now = form().ActiveControl;
+    if (at == stops.end()) {
+      expect(std::find(stops.begin(), stops.end(), now) != stops.end(), "Tab stopped at no tab stop");
+      return;
+    }
+    const auto n = static_cast<std::ptrdiff_t>(stops.size());
+    const auto i = at - stops.begin();
+    expect(now == stops[static_cast<std::size_t>(((backwards ? i - 1 : i + 1) % n + n) % n)],
+           "Tab skipped a stop or went the wrong way");
+  }
+
+  // Space or Enter on the control with the focus, now and then held down: one click on a tile or
+  // Go, nothing on the message or with no focus.
+  void pressClickKey() {
+    const Key key = pick(2) == 0 ? Key::Space : Key::Enter;
+    InputRules& input = world_.input;
+    const bool held = pick(4) == 0;
+    const auto strike = [&input, key, held] {
+      input.keyDown({.key = key});
+      if (held) input.keyDown({.key = key, .repeat = true});
+    };
+    TControl* focused = form().ActiveControl;
+    int tile = 0;
+    for (int t = kFirstAnswerTile; t <= kGoButton; ++t) {
+      if (focused == &world_.form.xpButton[t]) tile = t;
+    }
+    if (tile == kGoButton) {
+      log(Input::Key, tile);
+      strike();
+      pressGo([&input, key] { input.keyUp(key); });
+    } else if (tile != 0) {
+      judged(tile, Input::Key, strike, false, [&input, key] { input.keyUp(key); });
+    } else {
+      unchanged(Input::Key, 0, [&input, key, strike] {
+        strike();
+        input.keyUp(key);
+      });
+    }
+  }
+
+  // The pointer over the board: entering and leaving tiles, a press released elsewhere, the window
+  // coming back to the front. None of it answers anything.
+  void wanderWithThePointer() {
+    TxpButton& a = world_.form.xpButton[1 + pick(kGoButton)];
+    TxpButton& b = world_.form.xpButton[1 + pick(kGoButton)];
+    InputRules& input = world_.input;
+    switch (pick(4)) {
+      case 0: unchanged(Input::Pointer, 0, [&input, &a] { input.pointerEnter(a); }); break;
+      case 1: unchanged(Input::Pointer, 1, [&input, &a] { input.pointerLeave(a); }); break;
+      case 2:
+        if (&a == &b) break;
+        unchanged(Input::Pointer, 2, [&input, &a, &b] {
+          input.pointerDown(a);
+          input.pointerLeave(a);
+          input.pointerUp(&b);
+        });
+        break;
+      default: unchanged(Input::Pointer, 3, [&input] { input.windowActivated(); }); break;
+    }
+  }
+
+  // Runs input that must leave the game as it was.
+  template <typename Act>
+  void unchanged(Input input, int arg, Act act) {
+    const TForm1& f = form();
+    const int right = f.RightCount, wrong = f.WrongCount, step = f.Step;
+    const auto sounds = world_.sound.played.size();
+    log(input, arg);
+    act();
+    expect(f.RightCount == right && f.WrongCount == wrong && f.Step == step &&
+               world_.sound.played.size() == sounds,
+           "input that answers nothing changed the game");
+  }
+
+  // A click on a tile, and what it must have done: nothing on a tile on its way out or on a blank
+  // border tile outside the final; otherwise one right answer or one wrong one. `act` starts the
+  // click and `release` ends it (by default the pointer's release over the tile).
+  template <typename Act>
+  void judged(int tile, Input input, Act act, bool withRelease = true,
+              const std::function<void()>& release = nullptr) {
     TxpButton& b = world_.form.xpButton[tile];
     const TForm1& f = form();
     const int right = f.RightCount, wrong = f.WrongCount, step = f.Step;
@@ -222,8 +363,12 @@ class Episode {
     const auto errors = world_.errorBox.shown.size();
     const bool ignored = colour == clGreen || (tile > kLastAnswerTile && f.Level != 9);
     const bool isRight = captionValue(b.Caption) == answerOnShow();
-    log(Input::Click, tile);
-    world_.dispatcher.run([&b] { b.OnClick(&b); });
+    log(input, tile);
+    act();
+    if ((withRelease || release) && ok() && (f.RightCount != right || f.WrongCount != wrong))
+      fail("a press answered before its release");
+    if (withRelease) world_.input.pointerUp(&b);
+    if (release) release();
     if (!ok()) return;
     if (world_.errorBox.shown.size() > errors || ignored) {
       expect(f.RightCount == right && f.WrongCount == wrong && f.Step == step && b.Font.Color == colour,
@@ -240,16 +385,22 @@ class Episode {
     }
   }
 
-  // The Go button: it deals only once a round is over, and then a full fresh round. True if it dealt.
-  bool pressGo() {
+  // The Go button, clicked by default: it deals only once a round is over, and then a full fresh
+  // round. True if it dealt.
+  bool pressGo(const std::function<void()>& press = nullptr) {
     const TForm1& f = form();
     const int right = f.RightCount, step = f.Step;
     const bool blinking = f.Timer1.Enabled, revealing = f.Timer3.Enabled, won = f.Label8.Visible;
     const auto order = f.Order;
     const auto sounds = world_.sound.played.size();
     log(Input::Go, 0);
-    TxpButton& go = world_.form.xpButton[kGoButton];
-    world_.dispatcher.run([&go] { go.OnClick(&go); });
+    if (press) {
+      press();
+    } else {
+      TxpButton& go = world_.form.xpButton[kGoButton];
+      world_.input.pointerDown(go);
+      world_.input.pointerUp(&go);
+    }
     if (!ok()) return false;
     if (world_.sound.played.size() == sounds) {
       expect(f.RightCount == right && f.Step == step && f.Order == order,
@@ -285,11 +436,17 @@ class Episode {
     world_.dispatcher.run([&chosen] { chosen.OnClick(&chosen); });
   }
 
-  void clickLink(int label) {
+  // A link opens its site once, also when double-clicked.
+  void clickLink(int label, bool twice) {
     TLabel& link = label == 2 ? world_.form.Label2 : world_.form.Label4;
     const auto opened = world_.urls.opened.size();
     log(Input::Link, label);
-    world_.dispatcher.run([&link] { link.OnClick(&link); });
+    world_.input.pointerDown(link);
+    world_.input.pointerUp(&link);
+    if (twice) {
+      world_.input.doubleClick(link);
+      world_.input.pointerUp(&link);
+    }
     expect(world_.urls.opened.size() == opened + 1 &&
                world_.urls.opened.back() == (label == 2 ? kPublisherUrl : kDeveloperUrl),
            "a link click did not open its site once");
@@ -300,7 +457,7 @@ class Episode {
     TControl* movers[] = {&f.Label1, &f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.Image2};
     TControl& c = *movers[control];
     log(Input::Move, control);
-    world_.dispatcher.run([&c] { c.OnMouseMove(&c); });
+    world_.input.pointerMove(c);
   }
 
   void wait(int ms) {
@@ -337,6 +494,7 @@ class Episode {
     if (!ok()) return;
     const TForm1& f = form();
     if (const char* broken = brokenRule()) return fail(broken);
+    if (const char* broken = brokenInputLook()) return fail(broken);
     const bool victoryCame = f.Label8.Visible && !victoryShown_;
     if (victoryCame && f.Label8.Caption != victoryText())
       return fail("the victory is not in the language chosen");
@@ -397,6 +555,19 @@ class Episode {
     if (f.Label8.Visible && (!isFinal() || f.Step != 26 || f.RightCount != 25 || f.WrongCount != 0 ||
                              !f.Timer4.Enabled || f.Timer4.Interval != 400)) {
       return "a victory without a perfect final";
+    }
+    return nullptr;
+  }
+
+  // The focus, the pressed look and the hover frame only on controls that can take them.
+  const char* brokenInputLook() const {
+    const TForm1& f = form();
+    if (f.ActiveControl != nullptr && !InputRules::takesInput(*f.ActiveControl))
+      return "the focus is on a control that cannot take it";
+    for (const TxpButton& b : f.xpButton) {
+      if ((b.Pressed || b.Hovered) && !InputRules::takesInput(b))
+        return "a tile hidden or disabled looks pressed or lit";
+      if (b.Focused && f.ActiveControl != &b) return "a tile looks focused without the focus";
     }
     return nullptr;
   }
@@ -499,7 +670,8 @@ class Episode {
     s << "\n  broken when the chaos ended:";
     for (const auto& b : brokenAtChaosEnd_) s << " " << b;
     s << "\n  last inputs:";
-    static const char* const names[] = {"click", "go", "menu", "link", "move", "wait", "break", "repair"};
+    static const char* const names[] = {"click",  "go",           "menu",  "link", "move", "wait",   "break",
+                                        "repair", "double click", "digit", "tab",  "key",  "pointer"};
     for (std::size_t i = trailNext_ > trail_.size() ? trailNext_ - trail_.size() : 0; i < trailNext_; ++i) {
       const Logged& step = trail_[i % trail_.size()];
       s << "\n    " << step.at << " ms " << names[static_cast<int>(step.input)] << " ";
