@@ -150,7 +150,8 @@ describe('a teacher\'s own pictures and melodies', () => {
     assert.equal(await game.page.evaluate(() => document.activeElement.id), 'teacherFolder');
 
     const files = (await aSet(game, 'Kelmora/BIN/', {
-      'Image/7.jpg': 'not a picture\n',
+      // The final's picture: never the one a game starts on, which must be the teacher's.
+      'Image/26.jpg': 'not a picture\n',
       'Melody/5.wav': 'not a sound\n',
       'Image/cat.jpg': await greenPicture(game),
     })).map(({ name, data }) => ({ name: name.replace('/Image/', '/IMAGE/').replace(/\.jpg$/, '.JPG'), data }));
@@ -158,7 +159,7 @@ describe('a teacher\'s own pictures and melodies', () => {
     const said = await choose(game, 'teacherFolder', path.join(folder, 'Kelmora'));
     assert.equal(said.said, 'Картинок: 25 з 26, звуків: 28 з 29');
     assert.deepEqual(said.notUsed.sort(), [
-      'IMAGE/7.JPG: JPEG error #53',
+      'IMAGE/26.JPG: JPEG error #53',
       'IMAGE/cat.JPG: гра не шукає файл з таким ім’ям',
       'Melody/5.wav: It is not a wave sound.',
     ]);
