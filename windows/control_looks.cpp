@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-
 namespace {
 
 const COLORREF kBorder = RGB(0x1C, 0x3F, 0x6E);  // dark slate blue

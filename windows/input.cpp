@@ -17,6 +17,12 @@ void WindowInput::fire(const TNotifyEvent& event, TObject& sender) { dispatch(di
 
 void WindowInput::choose(TMenuItem& item) { fire(item.OnClick, item); }
 
+void WindowInput::press(ChildWindow& child) {
+  TControl& c = *child.control;
+  if (!c.Visible || (child.kind == ChildKind::Tile && !static_cast<const TxpButton&>(c).Enabled)) return;
+  fire(c.OnClick, c);
+}
+
 void WindowInput::command(WPARAM wParam, LPARAM lParam) {
   ChildWindow* child = children_.childOf(reinterpret_cast<HWND>(lParam));
   if (child != nullptr && child->kind == ChildKind::Tile && HIWORD(wParam) == BN_CLICKED) {

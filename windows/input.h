@@ -27,6 +27,8 @@ class WindowInput {
   // The window's own messages.
   void command(WPARAM wParam, LPARAM lParam);
   void choose(TMenuItem& item);
+  // A screen reader's press: a click on a tile or a link on show, as the pointer's would be.
+  void press(ChildWindow& child);
   void mouseMove(LPARAM lParam);
   void focused();
   void activated(WPARAM wParam);

@@ -32,7 +32,8 @@ MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
       menu_(form),
       layer_(form, density_),
       children_(density_, fonts_, layer_),
-      input_(form, dispatcher, children_, layer_, density_) {
+      input_(form, dispatcher, children_, layer_, density_),
+      accessibility_(form, children_, density_) {
   // Every text, tile, panel and the message is a window; the pictures, gauges and frame are
   // painted beneath them all, which is where drawn-only controls lie.
   for (const PlacedControl& placed : controlsInCreationOrder(form_)) {
@@ -57,6 +58,7 @@ MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
   hwnd_ = CreateWindowExW(0, kClassName, title_.c_str(), kStyle, frame.left, frame.top, width, height,
                           nullptr, menu_.handle(), instance, this);
   input_.attach(hwnd_);
+  accessibility_.attach(hwnd_);
   // Another density where it landed, or a menu bar of another height than the system's usual
   // one, is made good now.
   density_.set(dpiOf(hwnd_));
@@ -86,6 +88,7 @@ void MainWindow::sync() {
     children_.sync([this](ChildWindow& child) { input_.shownAgain(child); });
   }
   input_.showFocus();
+  accessibility_.sync();
 }
 
 void MainWindow::densityChanged(int dpi, const RECT& suggested) {
@@ -142,6 +145,14 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS: input_.focused(); return 0;
     case WM_ACTIVATE: input_.activated(wParam); return 0;
     case WM_DPICHANGED: densityChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    case WM_GETOBJECT: {
+      LRESULT object = 0;
+      if (accessibility_.answer(hwnd_, wParam, lParam, object)) return object;
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
+    }
+    case WindowAccessibility::kPressMessage:
+      if (ChildWindow* child = accessibility_.pressed(wParam)) input_.press(*child);
+      return 0;
     case WM_CLOSE: DestroyWindow(hwnd_); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: return DefWindowProcW(hwnd_, message, wParam, lParam);
@@ -155,5 +166,9 @@ LRESULT CALLBACK MainWindow::childProc(HWND hwnd, UINT message, WPARAM wParam, L
   if (child == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
   // The child is drawn whole by the window, over the layer: nothing to erase first.
   if (message == WM_ERASEBKGND) return 1;
+  if (message == WM_GETOBJECT) {
+    LRESULT object = 0;
+    if (window->accessibility_.answer(hwnd, wParam, lParam, object)) return object;
+  }
   return window->input_.childMessage(*child, message, wParam, lParam);
 }

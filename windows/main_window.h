@@ -1,7 +1,7 @@
 // The game's window on Windows: the menu bar of three languages over a fixed client area, a child
 // window per text, tile, panel and the message, and the pictures, gauges and frame painted beneath
-// them. It routes each message to the part that deals with it, and is synced from TForm1 after
-// every event.
+// them, told to screen readers. It routes each message to the part that deals with it, and is synced from
+// TForm1 after every event.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +10,7 @@
 
 #include "board/form.h"
 #include "core/dispatcher.h"
+#include "windows/accessibility.h"
 #include "windows/child_windows.h"
 #include "windows/font_cache.h"
 #include "windows/input.h"
@@ -47,6 +48,7 @@ class MainWindow {
   PaintedLayer layer_;
   ChildWindows children_;
   WindowInput input_;
+  WindowAccessibility accessibility_;
   HWND hwnd_ = nullptr;
   std::wstring title_;
 };
