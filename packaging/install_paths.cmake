@@ -34,9 +34,16 @@ kelmora_full_path("${KELMORA_DATAROOTDIR}" datarootdir)
 kelmora_full_path("${KELMORA_MANDIR}" mandir)
 kelmora_full_path("${KELMORA_DOCDIR}" docdir)
 
-kelmora_exec_argument("${bindir}/kelmora" KELMORA_EXEC)
-# The game finds Bin in the folder it is started in: the menu entry starts it beside the demo Bin.
-kelmora_string_value("${datadir}/kelmora" KELMORA_PATH)
+# The game finds Bin in the folder it is started in. The menu entry starts it in the user's own
+# kelmora folder of the XDG data home (~/.local/share unless $XDG_DATA_HOME names an absolute folder)
+# when a Bin is there, whatever its letter case, as the game's, and beside the demo Bin otherwise.
+# The paths reach the shell as its arguments, never as part of the script's text.
+set(chooser [=[d=${XDG_DATA_HOME:-}; case $d in /*) ;; *) d=$HOME/.local/share ;; esac; set -- "$1" "$2" "$d"/kelmora/[Bb][Ii][Nn]; { [ -d "$3" ] && cd "${3%/*}"; } || cd "$2"; exec "$1"]=])
+kelmora_exec_argument("${chooser}" chooser)
+kelmora_exec_argument("${bindir}/kelmora" program)
+kelmora_exec_argument("${datadir}/kelmora" data)
+set(KELMORA_EXEC "sh -c ${chooser} kelmora ${program} ${data}")
+set(KELMORA_PATH "${datadir}/kelmora")
 configure_file("${KELMORA_PACKAGING}/desktop_entry.in" "${KELMORA_STAGING}/${KELMORA_APP_ID}.desktop" @ONLY)
 file(INSTALL DESTINATION "${datarootdir}/applications" TYPE FILE
   FILES "${KELMORA_STAGING}/${KELMORA_APP_ID}.desktop")

@@ -29,4 +29,5 @@ KELMORA_TEST_PACKAGES=(
   dbus at-spi2-core python3-pyatspi      # the game read and played as a screen reader does
   nodejs npm chromium firefox-esr        # browser tests: puppeteer-core drives headless Chromium and Firefox
   lintian desktop-file-utils appstream   # the Debian package, menu entry and metainfo checked
+  reuse                                  # every file's licence and copyright found (reuse lint)
 )

@@ -1,37 +1,37 @@
-// The unpacked Debian package played as its menu entry starts it: the program its Exec names,
-// started in the folder its Path names, shows a picture of the installed Bin after a right answer.
+// The unpacked Debian package played as its menu entry starts it: its Exec line, run as a launcher
+// runs it for a user with no Bin of their own, shows a picture of the installed Bin after a right
+// answer.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
-#include <fstream>
 #include <string>
 
 #include "tests/desktop/e2e/play_fixture.h"
+#include "tests/package/desktop_entry.h"
 
 namespace {
-
-// A key's value in the desktop entry's main group; empty when it is missing.
-std::string entryValue(const std::filesystem::path& entry, const std::string& key) {
-  std::ifstream in(entry);
-  bool mainGroup = false;
-  for (std::string line; std::getline(in, line);) {
-    if (line.starts_with('[')) mainGroup = line == "[Desktop Entry]";
-    if (mainGroup && line.starts_with(key + "=")) return line.substr(key.size() + 1);
-  }
-  return {};
-}
 
 using InstalledPlay = PlayFixture;
 
 TEST_F(InstalledPlay, TheMenuEntryStartsTheGameOnTheInstalledPictures) {
   const std::filesystem::path root = KELMORA_PACKAGE_ROOT;
   const std::filesystem::path entry = root / std::filesystem::path(KELMORA_DESKTOP_ENTRY).relative_path();
-  const std::string program = entryValue(entry, "Exec"), folder = entryValue(entry, "Path");
-  ASSERT_TRUE(program.starts_with('/') && folder.starts_with('/'))
-      << entry << " says Exec=" << program << " Path=" << folder;
-  const std::filesystem::path installed = root / folder.substr(1);
+  std::vector<std::string> command = execArguments(entryValue(entry, "Exec"));
+  ASSERT_FALSE(command.empty()) << entry << " has no Exec line";
+  // The package is unpacked, not installed: the paths it holds are taken under its root.
+  for (std::string& argument : command)
+    if (argument.starts_with('/') && std::filesystem::exists(root / argument.substr(1)))
+      argument = (root / argument.substr(1)).string();
+  const std::filesystem::path installed = root / "usr/share/kelmora";
 
-  ASSERT_NO_FATAL_FAILURE(start((root / program.substr(1)).string(), installed));
+  // A user with no kelmora folder of their own, the game started from elsewhere.
+  const std::filesystem::path elsewhere = emptyFolder();
+  ::setenv("XDG_DATA_HOME", elsewhere.c_str(), 1);
+  screen();
+  pictures_ = picturesIn(installed);
   ASSERT_GT(pictures_.size(), 25u) << "the package has no Bin of pictures in " << installed;
+  game_ = std::make_unique<Process>(command[0], elsewhere, std::vector(command.begin() + 1, command.end()));
+  ASSERT_NO_FATAL_FAILURE(awaitWindow());
   const int picture = answerUntilAWrongTry();
   ASSERT_GE(picture, 0);
   EXPECT_NE(pictures_[picture].name, "the built-in picture");
