@@ -15,6 +15,9 @@
 #include "desktop/qt/qt_error_box.h"
 #include "desktop/qt/qt_url_opener.h"
 #include "core/random.h"
+#ifdef KELMORA_CONFORMANCE
+#include "tests/conformance/conformance_build.h"  // fixed draws and the state report of the test build
+#endif
 #include "desktop/services/sdl_sound.h"
 
 int main(int argc, char* argv[]) {
@@ -27,7 +30,11 @@ int main(int argc, char* argv[]) {
   QApplication::setFont(toQFont(TFont{}));
 
   DiskFiles files;
+#ifdef KELMORA_CONFORMANCE
+  ConformanceRandom random;
+#else
   SystemRandom random;
+#endif
   JpegPictureLoader pictures;
   SdlSoundDevice sound;
   QtUrlOpener urls;
@@ -49,6 +56,9 @@ int main(int argc, char* argv[]) {
   clock.attach({&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4});
   dispatcher.afterEach([&] { window.sync(); });
   dispatcher.afterEach([&] { clock.reconcile(); });
+#ifdef KELMORA_CONFORMANCE
+  reportAfterEachEvent(form, dispatcher);
+#endif
 
   dispatcher.run([&] { form.FormCreate(&form); });
   window.show();

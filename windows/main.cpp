@@ -6,6 +6,9 @@
 #include "board/form.h"
 #include "core/dispatcher.h"
 #include "core/random.h"
+#ifdef KELMORA_CONFORMANCE
+#include "tests/conformance/conformance_build.h"  // fixed draws and the state report of the test build
+#endif
 #include "windows/main_window.h"
 #include "windows/message_box.h"
 #include "windows/shell_links.h"
@@ -16,7 +19,11 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   WindowsFiles files;
+#ifdef KELMORA_CONFORMANCE
+  ConformanceRandom random;
+#else
   SystemRandom random;
+#endif
   WicPictureLoader pictures;
   WinmmSoundDevice sound;
   ShellUrlOpener urls;
@@ -37,6 +44,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   clock.attach({&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4});
   dispatcher.afterEach([&] { window.sync(); });
   dispatcher.afterEach([&] { clock.reconcile(); });
+#ifdef KELMORA_CONFORMANCE
+  reportAfterEachEvent(form, dispatcher);
+#endif
 
   // The picture under the board lies covered by the tiles at start: its file is checked before the
   // window shows, as ever, and decoded once the window has shown its first frame.

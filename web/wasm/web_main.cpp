@@ -15,6 +15,9 @@
 #include "web/wasm/web_services.h"
 #include "web/wasm/web_sound.h"
 #include "web/wasm/web_view.h"
+#ifdef KELMORA_CONFORMANCE
+#include "tests/conformance/conformance_build.h"  // fixed draws and the state report of the test build
+#endif
 
 namespace {
 
@@ -32,7 +35,11 @@ std::string lines(const std::vector<std::string>& files) {
 
 struct Game {
   WebFiles files;
+#ifdef KELMORA_CONFORMANCE
+  ConformanceRandom random;
+#else
   WebRandom random;
+#endif
   WebPictureLoader pictures;
   WebSoundDevice sound;
   WebUrlOpener urls;
@@ -76,6 +83,9 @@ EMSCRIPTEN_KEEPALIVE void kelmoraView() {
   g.view.emplace(g.form);
   g.dispatcher.afterEach([&g] { g.view->sync(); });
   g.dispatcher.afterEach([&g] { g.clock.reconcile(); });
+#ifdef KELMORA_CONFORMANCE
+  reportAfterEachEvent(g.form, g.dispatcher);
+#endif
 }
 
 // Runs FormCreate, once, and hands the page the window's looks after it.

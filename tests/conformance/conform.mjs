@@ -1,0 +1,220 @@
+// Plays one scripted session through the real views and compares the form's state they report
+// after every step: the same Bin, the same clicks and keys must give the same game on each.
+//
+//   node tests/conformance/conform.mjs [--views desktop,windows,web] [--seed N] [--random STEPS] [SCRIPT]
+//
+// SCRIPT defaults to session.txt beside this file; --random plays STEPS steps drawn from the seed
+// instead (a longer hunt, run on demand). The views are found through KELMORA_CONFORM_DESKTOP (the
+// Qt program's conformance build), KELMORA_CONFORM_EXE (the .exe's, run by wine in the WINEPREFIX
+// and on the DISPLAY of the environment) and KELMORA_CONFORM_SITE (a site with the wasm's); the Bin
+// they all play is KELMORA_CONFORM_BIN.
+import { readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { isDeepStrictEqual } from 'node:util';
+
+import { playFolder, sleep, startDesktop, startWeb, startWindows, until } from './views.mjs';
+
+const kHere = path.dirname(fileURLToPath(import.meta.url));
+const kSettleLimit = 20000;
+
+// A step of the script: `answer`, `wrong`, `answer-then-wrong` (the wrong one clicked during the
+// right one's blink), `digit` (the key of the answer), `click NAME`, `dblclick NAME`, `hover NAME`,
+// `point X Y` (the pointer to a point of the client area), `key KEYSYM`, `menu INDEX`.
+export function parseScript(text) {
+  return text
+    .split('\n')
+    .map((line) => line.replace(/#.*/, '').trim())
+    .filter(Boolean)
+    .map((line) => line.split(/\s+/));
+}
+
+const control = (report, name) => {
+  const c = report.controls.find((k) => k.name === name);
+  if (!c) throw new Error(`no control ${name} in the report`);
+  return c;
+};
+const centre = (c) => [c.left + Math.floor(c.width / 2), c.top + Math.floor(c.height / 2)];
+
+function quotientOnShow(report) {
+  const parts = control(report, 'Panel1').caption.match(/^\s*(\d+) : (\d) =\s*$/);
+  if (!parts) throw new Error(`the problem panel shows '${control(report, 'Panel1').caption}'`);
+  return Number(parts[1]) / Number(parts[2]);
+}
+
+// The first tile on show, in the board's order, whose caption is `wanted` (or is not, with `not`).
+function tileShowing(report, test) {
+  for (let i = 1; i <= 25; ++i) {
+    const tile = control(report, `xpButton${i}`);
+    if (tile.visible && /^\d$/.test(tile.caption.trim()) && test(Number(tile.caption))) return tile;
+  }
+  throw new Error('no tile on show fits the step');
+}
+
+async function act(view, report, [verb, ...args]) {
+  switch (verb) {
+    case 'answer':
+      return view.click(...centre(tileShowing(report, (n) => n === quotientOnShow(report))));
+    case 'wrong':
+      return view.click(...centre(tileShowing(report, (n) => n !== quotientOnShow(report))));
+    case 'answer-then-wrong': {
+      const right = tileShowing(report, (n) => n === quotientOnShow(report));
+      const wrong = tileShowing(report, (n) => n !== quotientOnShow(report) && n !== Number(right.caption));
+      await view.click(...centre(right));
+      await sleep(150);  // within the right answer's blink of 600 ms
+      return view.click(...centre(wrong));
+    }
+    case 'digit':
+      return view.key(String(quotientOnShow(report)));
+    case 'click':
+      return view.click(...centre(control(report, args[0])));
+    case 'dblclick':
+      return view.doubleClick(...centre(control(report, args[0])));
+    case 'hover':
+      return view.pointer(...centre(control(report, args[0])));
+    case 'point':
+      return view.pointer(Number(args[0]), Number(args[1]));
+    case 'key':
+      return view.key(args[0]);
+    case 'menu':
+      return view.menuItem(Number(args[0]));
+    default:
+      throw new Error(`no such step: ${verb}`);
+  }
+}
+
+// The state once nothing moves: no blink, reveal or deal-in running (the victory's flashing never
+// ends and is left out), and the same report three times in a row.
+async function settled(view) {
+  let last = null;
+  let same = 0;
+  const end = Date.now() + kSettleLimit;
+  while (Date.now() < end) {
+    const report = await view.report();
+    const moving = report?.timers.some((t) => t.enabled && !(t.name === 'Timer4' && t.interval === 400));
+    if (report && !moving && isDeepStrictEqual(report, last)) {
+      if (++same >= 3) return report;
+    } else {
+      same = 0;
+    }
+    last = report;
+    await sleep(100);
+  }
+  throw new Error(`${view.name}: the window did not come to rest within ${kSettleLimit} ms`);
+}
+
+// Plays the steps through one view; the state after its start and after each step, as
+// { step, state }. `finish-round` stands for as many right answers as the round still needs.
+export async function play(start, steps) {
+  const view = await start();
+  try {
+    await until(async () => {
+      const r = await view.report();
+      return r && /=/.test(control(r, 'Panel1').caption) ? r : null;
+    }, 60000, `${view.name}: the first problem`);
+    // A click on the background first, as a child's first touch: the window is active from then on.
+    await view.click(12, 40);
+    const reports = [{ step: 'the start', state: await settled(view) }];
+    const run = async (step) => {
+      await act(view, reports.at(-1).state, step);
+      reports.push({ step: step.join(' '), state: await settled(view) });
+    };
+    for (const step of steps) {
+      if (step[0] !== 'finish-round') await run(step);
+      else while (control(reports.at(-1).state, 'Gauge2').progress < 9) await run(['answer']);
+    }
+    return reports;
+  } finally {
+    await view.stop();
+  }
+}
+
+// Where two reports differ, as "path: a ≠ b" lines.
+export function differences(a, b, where = '') {
+  if (isDeepStrictEqual(a, b)) return [];
+  if (typeof a !== 'object' || typeof b !== 'object' || a === null || b === null) {
+    return [`${where || '.'}: ${JSON.stringify(a)} ≠ ${JSON.stringify(b)}`];
+  }
+  const keys = new Set([...Object.keys(a), ...Object.keys(b)]);
+  return [...keys].flatMap((k) => {
+    const name = Array.isArray(a) && a[k]?.name ? a[k].name : k;
+    return differences(a[k], b[k], `${where}.${name}`);
+  });
+}
+
+// A script of `count` steps drawn from `seed`.
+export function randomScript(seed, count) {
+  let state = seed >>> 0 || 1;
+  const next = (n) => {
+    state ^= state << 13;
+    state >>>= 0;
+    state ^= state >>> 17;
+    state ^= state << 5;
+    state >>>= 0;
+    return state % n;
+  };
+  const tiles = Array.from({ length: 26 }, (_, i) => `xpButton${i + 1}`);
+  const kinds = [
+    () => ['answer'], () => ['answer'], () => ['answer'], () => ['wrong'], () => ['answer-then-wrong'],
+    () => ['digit'], () => ['click', tiles[next(26)]], () => ['dblclick', tiles[next(26)]],
+    () => ['hover', ['Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'xpButton5'][next(6)]],
+    () => ['key', ['Tab', 'shift+Tab', 'Return', 'space', String(1 + next(9))][next(5)]],
+    () => ['menu', String(next(3))], () => ['click', 'xpButton26'],
+  ];
+  return Array.from({ length: count }, () => kinds[next(kinds.length)]());
+}
+
+async function main() {
+  const args = process.argv.slice(2);
+  const option = (name, fallback) => {
+    const at = args.indexOf(name);
+    return at < 0 ? fallback : args.splice(at, 2)[1];
+  };
+  const views = option('--views', 'desktop,windows,web').split(',');
+  const seed = Number(option('--seed', '1'));
+  const randomSteps = option('--random', null);
+  const steps = randomSteps
+    ? randomScript(seed, Number(randomSteps))
+    : parseScript(readFileSync(args[0] ?? path.join(kHere, 'session.txt'), 'utf8'));
+  const bin = process.env.KELMORA_CONFORM_BIN;
+  const starts = {
+    desktop: (folder) => () => startDesktop(process.env.KELMORA_CONFORM_DESKTOP, folder),
+    windows: (folder) => () => startWindows(process.env.KELMORA_CONFORM_EXE, folder),
+    web: () => () => startWeb(process.env.KELMORA_CONFORM_SITE, seed),
+  };
+  process.env.KELMORA_SEED = String(seed);
+
+  const played = {};
+  for (const name of views) {
+    const { folder, remove } = playFolder(bin);
+    try {
+      played[name] = await play(starts[name](folder), steps);
+      console.log(`${name}: ${steps.length} steps played`);
+    } finally {
+      remove();
+    }
+  }
+  if (process.env.KELMORA_CONFORM_KEEP) writeFileSync(process.env.KELMORA_CONFORM_KEEP, JSON.stringify(played));
+
+  const [first, ...others] = views;
+  let failed = false;
+  for (const other of others) {
+    const [a, b] = [played[first], played[other]];
+    for (let i = 0; i < Math.max(a.length, b.length); ++i) {
+      if (!a[i] || !b[i] || a[i].step !== b[i].step) {
+        console.log(`${first} and ${other} went different ways at step ${i}: ${a[i]?.step} / ${b[i]?.step}`);
+        failed = true;
+        break;
+      }
+      const found = differences(a[i].state, b[i].state);
+      if (found.length === 0) continue;
+      console.log(`${first} and ${other} differ after step ${i} (${a[i].step}):\n  ${found.slice(0, 20).join('\n  ')}`);
+      failed = true;
+      break;
+    }
+  }
+  if (failed) process.exit(1);
+  console.log(`The views ${views.join(', ')} agree after every one of ${steps.length} steps`);
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) await main();

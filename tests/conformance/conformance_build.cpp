@@ -1,0 +1,62 @@
+// The conformance build's fixed draws and its state report after every event.
+#include "tests/conformance/conformance_build.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "board/form.h"
+#include "core/dispatcher.h"
+#include "tests/conformance/state_report.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace {
+
+std::uint32_t givenSeed() {
+#ifdef __EMSCRIPTEN__
+  const long seed = EM_ASM_INT({ return globalThis.kelmoraSeed | 0; });
+#else
+  const char* text = std::getenv("KELMORA_SEED");
+  const long seed = text != nullptr ? std::strtol(text, nullptr, 10) : 0;
+#endif
+  return seed > 0 ? static_cast<std::uint32_t>(seed) : 1u;
+}
+
+std::string lastReport;
+
+}  // namespace
+
+void ConformanceRandom::Randomize() { state_ = givenSeed(); }
+
+int ConformanceRandom::Random(int n) {
+  // xorshift32: the same numbers from every compiler and library.
+  state_ ^= state_ << 13;
+  state_ ^= state_ >> 17;
+  state_ ^= state_ << 5;
+  return n > 0 ? static_cast<int>(state_ % static_cast<std::uint32_t>(n)) : 0;
+}
+
+void reportAfterEachEvent(TForm1& form, Dispatcher& dispatcher) {
+  dispatcher.afterEach([&form] {
+    lastReport = stateReport(form);
+#ifndef __EMSCRIPTEN__
+    static const char* const path = std::getenv("KELMORA_REPORT");
+    if (path == nullptr) return;
+    // Written beside and renamed over the last, so that a reader never sees half a report.
+    const std::string next = std::string(path) + ".next";
+    if (std::FILE* file = std::fopen(next.c_str(), "wb")) {
+      std::fwrite(lastReport.data(), 1, lastReport.size(), file);
+      std::fclose(file);
+      std::remove(path);
+      std::rename(next.c_str(), path);
+    }
+#endif
+  });
+}
+
+#ifdef __EMSCRIPTEN__
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kelmoraReport() { return lastReport.c_str(); }
+#endif
