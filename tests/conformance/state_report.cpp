@@ -48,26 +48,42 @@ class Fields {
 };
 
 std::string fontOf(const TFont& f) {
-  return Fields().text("name", f.Name).number("height", f.Height).number("bold", f.Bold)
-      .number("underline", f.Underline).add("color", colour(f.Color)).done();
+  return Fields()
+      .text("name", f.Name)
+      .number("height", f.Height)
+      .number("bold", f.Bold)
+      .number("underline", f.Underline)
+      .add("color", colour(f.Color))
+      .done();
 }
 
 std::string controlOf(const TControl& c, const TForm1& form) {
   Fields f;
-  f.text("name", c.Name).number("visible", c.Visible).number("left", c.Left).number("top", c.Top)
-      .number("width", c.Width).number("height", c.Height).number("focused", form.ActiveControl == &c);
+  f.text("name", c.Name)
+      .number("visible", c.Visible)
+      .number("left", c.Left)
+      .number("top", c.Top)
+      .number("width", c.Width)
+      .number("height", c.Height)
+      .number("focused", form.ActiveControl == &c);
   if (const auto* b = dynamic_cast<const TxpButton*>(&c)) {
-    f.text("caption", b->Caption).add("font", fontOf(b->Font)).number("enabled", b->Enabled)
+    f.text("caption", b->Caption)
+        .add("font", fontOf(b->Font))
+        .number("enabled", b->Enabled)
         .number("tabStop", b->TabStop);
   } else if (const auto* l = dynamic_cast<const TLabel*>(&c)) {
     f.text("caption", l->Caption).add("font", fontOf(l->Font));
   } else if (const auto* p = dynamic_cast<const TPanel*>(&c)) {
     f.text("caption", p->Caption).add("font", fontOf(p->Font)).add("color", colour(p->Color));
   } else if (const auto* m = dynamic_cast<const TMemo*>(&c)) {
-    f.text("line1", m->Lines[0]).text("line2", m->Lines[1]).add("font", fontOf(m->Font))
+    f.text("line1", m->Lines[0])
+        .text("line2", m->Lines[1])
+        .add("font", fontOf(m->Font))
         .add("color", colour(m->Color));
   } else if (const auto* g = dynamic_cast<const TGauge*>(&c)) {
-    f.number("progress", g->Progress()).number("max", g->MaxValue).add("fore", colour(g->ForeColor))
+    f.number("progress", g->Progress())
+        .number("max", g->MaxValue)
+        .add("fore", colour(g->ForeColor))
         .text("hint", g->Hint);
   }
   return f.done();
@@ -81,12 +97,16 @@ std::string stateReport(TForm1& form) {
     controls += (controls.empty() ? "[" : ",") + controlOf(*placed.control, form);
   std::string menu;
   for (const TMenuItem* item : menuBarItems(form))
-    menu += (menu.empty() ? "[" : ",") +
-            Fields().text("name", item->Name).text("caption", item->Caption).number("default", item->Default).done();
+    menu += (menu.empty() ? "[" : ",") + Fields()
+                                             .text("name", item->Name)
+                                             .text("caption", item->Caption)
+                                             .number("default", item->Default)
+                                             .done();
   std::string timers;
   for (const TTimer* t : {&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4})
-    timers += (timers.empty() ? "[" : ",") +
-              Fields().text("name", t->Name).number("enabled", t->Enabled).number("interval", t->Interval).done();
+    timers +=
+        (timers.empty() ? "[" : ",") +
+        Fields().text("name", t->Name).number("enabled", t->Enabled).number("interval", t->Interval).done();
   const TControl* active = form.ActiveControl;
   return Fields()
       .text("caption", form.Caption)

@@ -2,6 +2,7 @@
 // places and colours, pixel for pixel, and the language menu retitling the page.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
@@ -34,18 +35,14 @@ const kColours = [
   })),
 ];
 
-// The desktop's places of the tiles, left, top, width, height.
-const kTilePlaces = {
-  xpButton1: [80, 118, 73, 73], xpButton2: [153, 118, 73, 73], xpButton3: [226, 118, 73, 73],
-  xpButton4: [80, 191, 73, 73], xpButton5: [153, 191, 73, 73], xpButton6: [226, 191, 73, 73],
-  xpButton7: [80, 264, 73, 73], xpButton8: [153, 264, 73, 73], xpButton9: [226, 264, 73, 73],
-  xpButton10: [29, 68, 51, 51], xpButton11: [299, 68, 51, 51], xpButton12: [29, 337, 51, 51],
-  xpButton13: [299, 337, 50, 51], xpButton14: [80, 68, 73, 51], xpButton15: [153, 68, 73, 51],
-  xpButton16: [226, 68, 73, 51], xpButton17: [153, 337, 73, 51], xpButton18: [80, 337, 73, 51],
-  xpButton19: [226, 337, 73, 51], xpButton20: [29, 118, 51, 73], xpButton21: [29, 191, 51, 73],
-  xpButton22: [29, 264, 51, 73], xpButton23: [299, 118, 51, 73], xpButton24: [299, 191, 51, 73],
-  xpButton25: [298, 264, 51, 73], xpButton26: [133, 392, 113, 30],
-};
+// The tiles' places, left, top, width, height, as the window's design has them.
+const kTilePlaces = Object.fromEntries(
+  readFileSync(new URL('../support/tile_places.txt', import.meta.url), 'utf8')
+    .split('\n')
+    .filter((line) => line && !line.startsWith('#'))
+    .map((line) => line.split(' '))
+    .map(([name, ...place]) => [name, place.map(Number)]),
+);
 
 // The items stand on the menu bar in this order, each with its footer text and the page's language.
 const kLanguages = [

@@ -82,7 +82,7 @@ shown_at() { probe | awk -F'\t' -v x="$1" -v y="$2" '$1 == "child" && $4 == x &&
 client_origin() { probe | awk -F'\t' '$1 == "window" && $2 == "KelmoraWindow" { print $4, $5; exit }'; }
 
 # The top left of the answer tile that carries the digit $1 in the regular rounds, as "left top".
-tile_of() { echo $((80 + ($1 - 1) % 3 * 73)) $((118 + ($1 - 1) / 3 * 73)); }
+tile_of() { awk -v n="xpButton$1" '$1 == n { print $2, $3 }' "$(dirname "${BASH_SOURCE[0]}")/../support/tile_places.txt"; }
 
 # Clicks the point x y of the client area.
 click_at() {

@@ -16,17 +16,14 @@ await_window
 read -r -a size <<<"$(probe | awk -F'\t' '$1 == "window" && $2 == "KelmoraWindow" { print $6, $7; exit }')"
 [[ ${size[0]}x${size[1]} == 379x462 ]] || fail "the client area is ${size[0]}x${size[1]}, not 379x462"
 
-# The answer tiles' places, by the digit each carries in the regular rounds.
-declare -A tile_left=([1]=80 [2]=153 [3]=226 [4]=80 [5]=153 [6]=226 [7]=80 [8]=153 [9]=226)
-declare -A tile_top=([1]=118 [2]=118 [3]=118 [4]=191 [5]=191 [6]=191 [7]=264 [8]=264 [9]=264)
 counted_right() { [[ $(text_at 360 220) == "$1" ]]; }
 for problem in 1 2 3 4 5 6 7 8 9; do
   read -r a colon b equals <<<"$(text_at 49 25)"
   [[ $colon == : && $equals == = ]] || fail "problem $problem reads '$a $colon $b $equals'"
   answer=$((a / b))
-  [[ $(text_at "${tile_left[$answer]}" "${tile_top[$answer]}") == "$answer" ]] ||
-    fail "the tile of $answer does not carry it"
-  click_at $((tile_left[$answer] + 36)) $((tile_top[$answer] + 36))
+  read -r -a tile <<<"$(tile_of "$answer")"
+  [[ $(text_at "${tile[0]}" "${tile[1]}") == "$answer" ]] || fail "the tile of $answer does not carry it"
+  click_at $((tile[0] + 36)) $((tile[1] + 36))
   await 10 counted_right "$problem" ||
     fail "the answer $answer to $a : $b was not counted as right (counter: $(text_at 360 220))"
 done

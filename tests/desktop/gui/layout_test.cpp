@@ -4,7 +4,10 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QScreen>
+#include <fstream>
 #include <ostream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "desktop/qt/placement.h"
@@ -13,32 +16,41 @@
 namespace {
 
 struct Place {
-  const char* name;
+  std::string name;
   int left, top, width, height;  // width -1: an AutoSize label, as wide as its caption
 };
 
-constexpr Place kDesign[] = {
-    {"Image2", 0, 0, 379, 462},       {"Label1", 44, 422, -1, 14},      {"Label2", 266, 422, -1, 13},
-    {"Label3", 107, 434, -1, 14},     {"Label4", 208, 434, -1, 13},     {"Label5", 136, 446, -1, 14},
-    {"Image1", 29, 68, 320, 320},     {"Gauge1", 4, 68, 22, 321},       {"Gauge2", 354, 68, 22, 321},
-    {"Label6", 11, 220, -1, 13},      {"Label7", 360, 220, -1, 13},     {"Bevel1", 29, 67, 321, 322},
-    {"Label8", 32, 208, 313, 41},     {"xpButton1", 80, 118, 73, 73},   {"xpButton2", 153, 118, 73, 73},
-    {"xpButton3", 226, 118, 73, 73},  {"xpButton4", 80, 191, 73, 73},   {"xpButton5", 153, 191, 73, 73},
-    {"xpButton6", 226, 191, 73, 73},  {"xpButton7", 80, 264, 73, 73},   {"xpButton8", 153, 264, 73, 73},
-    {"xpButton9", 226, 264, 73, 73},  {"xpButton10", 29, 68, 51, 51},   {"xpButton11", 299, 68, 51, 51},
-    {"xpButton12", 29, 337, 51, 51},  {"xpButton13", 299, 337, 50, 51}, {"xpButton14", 80, 68, 73, 51},
-    {"xpButton15", 153, 68, 73, 51},  {"xpButton16", 226, 68, 73, 51},  {"xpButton17", 153, 337, 73, 51},
-    {"xpButton18", 80, 337, 73, 51},  {"xpButton19", 226, 337, 73, 51}, {"xpButton20", 29, 118, 51, 73},
-    {"xpButton21", 29, 191, 51, 73},  {"xpButton22", 29, 264, 51, 73},  {"xpButton23", 299, 118, 51, 73},
-    {"xpButton24", 299, 191, 51, 73}, {"xpButton25", 298, 264, 51, 73}, {"xpButton26", 133, 392, 113, 30},
-    {"Panel1", 49, 25, 282, 41},      {"Panel2", 80, 3, 21, 20},        {"Panel3", 100, 3, 22, 20},
-    {"Panel4", 121, 3, 22, 20},       {"Panel5", 142, 3, 22, 20},       {"Panel6", 163, 3, 22, 20},
-    {"Panel7", 184, 3, 22, 20},       {"Panel8", 205, 3, 22, 20},       {"Panel9", 226, 3, 22, 20},
-    {"Panel10", 247, 3, 52, 20},      {"Memo1", 64, 29, 263, 36},
+const std::vector<Place> kDesign = {
+    {"Image2", 0, 0, 379, 462},   {"Label1", 44, 422, -1, 14},  {"Label2", 266, 422, -1, 13},
+    {"Label3", 107, 434, -1, 14}, {"Label4", 208, 434, -1, 13}, {"Label5", 136, 446, -1, 14},
+    {"Image1", 29, 68, 320, 320}, {"Gauge1", 4, 68, 22, 321},   {"Gauge2", 354, 68, 22, 321},
+    {"Label6", 11, 220, -1, 13},  {"Label7", 360, 220, -1, 13}, {"Bevel1", 29, 67, 321, 322},
+    {"Label8", 32, 208, 313, 41}, {"Panel1", 49, 25, 282, 41},  {"Panel2", 80, 3, 21, 20},
+    {"Panel3", 100, 3, 22, 20},   {"Panel4", 121, 3, 22, 20},   {"Panel5", 142, 3, 22, 20},
+    {"Panel6", 163, 3, 22, 20},   {"Panel7", 184, 3, 22, 20},   {"Panel8", 205, 3, 22, 20},
+    {"Panel9", 226, 3, 22, 20},   {"Panel10", 247, 3, 52, 20},  {"Memo1", 64, 29, 263, 36},
 };
 
+// The tiles' and Go's places, from the table every view's tests read.
+std::vector<Place> tilePlaces() {
+  std::vector<Place> places;
+  std::ifstream table(KELMORA_TILE_PLACES);
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    Place p{};
+    fields >> p.name >> p.left >> p.top >> p.width >> p.height;
+    places.push_back(p);
+  }
+  return places;
+}
+
 TEST_F(WindowTest, EveryControlLiesAtItsDesignPlace) {
-  for (const Place& p : kDesign) {
+  std::vector<Place> all = kDesign;
+  const std::vector<Place> tiles = tilePlaces();
+  ASSERT_EQ(tiles.size(), 26u) << "the table of tile places has not the 25 tiles and Go";
+  all.insert(all.end(), tiles.begin(), tiles.end());
+  for (const Place& p : all) {
     SCOPED_TRACE(p.name);
     const QWidget* w = widget(p.name);
     ASSERT_NE(w, nullptr);
