@@ -16,7 +16,7 @@ const kHeldBytes = 16 << 20;
 // file's bytes, or the reason it cannot be read. `again`: the answer is not kept, and the next use
 // of the file asks again (a server error, no network, a connection lost halfway).
 async function ask(path) {
-  const own = await teacherSet.answer(path);
+  const own = teacherSet.mayBeInUse ? await teacherSet.answer(path) : null;
   if (own) return own;
   let response;
   try {
@@ -126,20 +126,16 @@ export const files = {
   // it has taken the page over, else by the page itself, a few at a time; from a teacher's set in
   // use, by the page, which reads them from where it keeps them.
   fetchAhead(paths) {
-    teacherSet.known.then(() => fetchAheadNow(paths));
+    const worker = !teacherSet.inUse && navigator.serviceWorker?.controller;
+    // Not those the server has said it has no such file for: they stay absent for the visit.
+    if (worker) return worker.postMessage({ ahead: paths.filter((path) => !absentForGood(held.get(path))) });
+    for (const path of paths) if (!pending.includes(path) && !fetchedAhead.has(path)) pending.push(path);
+    while (fetchers < 3 && pending.length) {
+      ++fetchers;
+      fetchPending().catch((error) => console.error(error)).finally(() => --fetchers);
+    }
   },
 };
-
-function fetchAheadNow(paths) {
-  const worker = !teacherSet.inUse && navigator.serviceWorker?.controller;
-  // Not those the server has said it has no such file for: they stay absent for the visit.
-  if (worker) return worker.postMessage({ ahead: paths.filter((path) => !absentForGood(held.get(path))) });
-  for (const path of paths) if (!pending.includes(path) && !fetchedAhead.has(path)) pending.push(path);
-  while (fetchers < 3 && pending.length) {
-    ++fetchers;
-    fetchPending().catch((error) => console.error(error)).finally(() => --fetchers);
-  }
-}
 
 // A round's melody is needed once its picture is: it goes to the front of what is still to be
 // fetched ahead.

@@ -29,10 +29,30 @@ let game = null;
 let gameCame;
 const gameReady = new Promise((came) => { gameCame = came; });
 
+// A set is looked for in the keeping only where a mark says one was taken, so that a page without
+// one asks its server for its first files at once. Without the mark's storage, it is looked for.
+const kMark = kPointerCache;
+function marked() {
+  try {
+    return localStorage.getItem(kMark) !== null;
+  } catch {
+    return true;
+  }
+}
+function mark(taken) {
+  try {
+    if (taken) localStorage.setItem(kMark, '1');
+    else localStorage.removeItem(kMark);
+  } catch {
+    // looked for in the keeping at every start, then
+  }
+}
+let mayBeInUse = marked();
+
 // The set in use: { cache, pictures: [usable, of], sounds: [usable, of] }, or null for the site's.
 let inUse = null;
 let setCache = null;
-const known = (async () => {
+const known = !mayBeInUse ? Promise.resolve() : (async () => {
   try {
     if (!globalThis.caches || !(await caches.has(kPointerCache))) return;
     const pointer = await (await caches.open(kPointerCache)).match(kPointer);
@@ -50,6 +70,10 @@ export const teacherSet = {
   known,
   get inUse() {
     return inUse;
+  },
+  // False when no set is in use for sure; true while one may be.
+  get mayBeInUse() {
+    return mayBeInUse;
   },
   connect(loaded) {
     game = loaded;
@@ -83,6 +107,8 @@ export const teacherSet = {
   // Back to the site's Bin folder: the kept set is let go of.
   async forget() {
     for (const name of await caches.keys()) if (name === kPointerCache || name.startsWith(kSetPrefix)) await caches.delete(name);
+    mark(false);
+    mayBeInUse = false;
     inUse = null;
     setCache = null;
   },
@@ -229,6 +255,8 @@ async function keep({ names, picks, notUsed }, onProgress) {
     throw new SetRefused('noneUsable', { notUsed });
   }
   await (await caches.open(kPointerCache)).put(kPointer, new Response(JSON.stringify(set)));
+  mark(true);
+  mayBeInUse = true;
   for (const other of await caches.keys()) if (other.startsWith(kSetPrefix) && other !== name) await caches.delete(other);
   inUse = set;
   setCache = cache;
