@@ -47,8 +47,8 @@ describe('sharp at every size', () => {
   }
 
   test('the built-in artwork comes at the density the window shows at', async (t) => {
-    const oneX = { shown: ['background.png 379'], fetched: ['background.png', 'first.jpg'] };
-    const twoX = { shown: ['background@2x.png 758'], fetched: ['background@2x.png', 'first@2x.jpg'] };
+    const oneX = { shown: ['background.jpg 379'], fetched: ['background.jpg', 'first.jpg'] };
+    const twoX = { shown: ['background@2x.jpg 758'], fetched: ['background@2x.jpg', 'first@2x.jpg'] };
     const cases = [
       { viewport: { width: 379, height: 481, deviceScaleFactor: 1 }, art: oneX },
       // A window scaled up to fit a larger screen is dense too.
@@ -69,7 +69,7 @@ describe('sharp at every size', () => {
     const game = await openGame(t, site.url, { width: 379, height: 481, deviceScaleFactor: 1 });
     await game.page.setViewport({ width: 758, height: 962, deviceScaleFactor: 1 });
     await game.waitFor(() => [...document.querySelectorAll('#client img')]
-      .some((img) => img.currentSrc.endsWith('/art/background@2x.png')));
-    assert.ok((await builtinArt(game)).shown.includes('background@2x.png 758'));
+      .some((img) => img.currentSrc.endsWith('/art/background@2x.jpg')));
+    assert.ok((await builtinArt(game)).shown.includes('background@2x.jpg 758'));
   });
 });

@@ -1,9 +1,7 @@
 // The site's first look in the browser at the desktop window's size: the board at the desktop's
 // places and colours, pixel for pixel, and the language menu retitling the page.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
 import { readFileSync } from 'node:fs';
-import path from 'node:path';
 import { describe, test } from 'node:test';
 
 import { Game } from '../../tools/web_game.mjs';
@@ -12,12 +10,10 @@ import {
   browser,
   kBoardTiles,
   kMenuBar,
-  kSiteFolder,
   openGame,
   screenOf,
   servedDuringSuite,
 } from './game_page.mjs';
-import { decodePng } from './png.mjs';
 
 // Places of the client area and the colour the desktop window paints there at start-up.
 const kColours = [
@@ -104,7 +100,7 @@ describe('start-up', () => {
     const page = await context.newPage();
     await page.setRequestInterception(true);
     page.on('request', async (request) => {
-      if (!request.url().endsWith('/art/background.png')) return request.continue();
+      if (!request.url().endsWith('/art/background.jpg')) return request.continue();
       // Held until the game has dealt its first problem.
       await page.waitForFunction(() => /=/.test(document.getElementById('Panel1')?.textContent ?? ''),
         { timeout: 10000 }).catch(() => {});
@@ -112,7 +108,13 @@ describe('start-up', () => {
     });
     const game = new Game(page);
     await game.visit(site.url);
-    const background = decodePng(await readFile(path.join(kSiteFolder, 'art/background.png')));
+    // The background's pixels as the browser decodes them.
+    const background = await page.evaluate(async () => {
+      const bitmap = await createImageBitmap(await (await fetch('art/background.jpg')).blob());
+      const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+      g.drawImage(bitmap, 0, 0);
+      return { width: bitmap.width, height: bitmap.height, rgba: [...g.getImageData(0, 0, bitmap.width, bitmap.height).data] };
+    });
     const screen = await screenOf(game);
     let same = 0;
     for (let y = 0; y < background.height; ++y) {

@@ -9,7 +9,7 @@ import { post } from './queue.js';
 // The built-in artwork comes drawn at two densities: name.png as the window is laid out, and
 // name@2x.png at twice the pixels, taken wherever the window shows at more than one device pixel a
 // layout pixel.
-const kBuiltinPictures = [['art/background', '.png', builtinPictures.background],
+const kBuiltinPictures = [['art/background', '.jpg', builtinPictures.background],
   ['art/first', '.jpg', builtinPictures.first]];
 const builtinDensity = () => (placing.deviceScale > 1 ? 2 : 1);
 
