@@ -1,5 +1,5 @@
-// Sounds through winmm: the wave file read and checked when opened, played from memory without
-// waiting; a new sound cuts the old one.
+// Sounds through winmm: the file read and decoded by the core's WAVE reader when opened, played from
+// memory as 16-bit PCM without waiting; a new sound cuts the old one.
 #pragma once
 
 #include <string>
@@ -16,17 +16,13 @@ class WinmmSoundDevice : public SoundDevice {
   WinmmSoundDevice(const WinmmSoundDevice&) = delete;
   WinmmSoundDevice& operator=(const WinmmSoundDevice&) = delete;
 
-  // Stops and drops the earlier sound, then reads this one whole: EMCIDeviceError when it cannot
-  // be opened or read, is larger than any melody needs, or is no wave sound.
+  // Stops and drops the earlier sound, then reads and decodes this one: EMCIDeviceError when it
+  // cannot be opened or read, is larger than any melody needs, or is no sound the game plays.
   void open(const std::string& path) override;
   void play() override;
 
  private:
   void stop();
 
-  std::vector<unsigned char> wave_;  // the whole file, held while it plays
+  std::vector<unsigned char> wave_;  // the decoded sound as a PCM wave file, held while it plays
 };
-
-// Checks a wave file's bytes and makes them fit for playing: the sizes in its headers are cut to
-// what the file holds. Throws EMCIDeviceError "Cannot play file \"<name>\". <reason>".
-void prepareWave(std::vector<unsigned char>& bytes, const std::string& name);

@@ -125,3 +125,12 @@ pixel_at() {
   read -r -a origin <<<"$(client_origin)"
   import -window root -crop "1x1+$((origin[0] + $1))+$((origin[1] + $2))" -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
 }
+
+# True when the digit of the tile whose corner is at ($1, $2) is drawn red, as a wrong answer's is
+# until its blink is over.
+red_digit_at() {
+  local origin
+  read -r -a origin <<<"$(client_origin)"
+  import -window root -crop "30x40+$((origin[0] + $1 + 21))+$((origin[1] + $2 + 16))" -depth 8 rgb:- |
+    od -An -v -tu1 -w3 | awk '$1 > 200 && $2 < 100 && $3 < 100 { red = 1 } END { exit !red }'
+}
