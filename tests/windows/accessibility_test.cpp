@@ -340,3 +340,32 @@ TEST_F(ScreenReader, AGaugesNewValueIsAnnounced) {
 }
 
 }  // namespace
+
+// A screen reader moves the focus to a tile and finds it there; a text takes none.
+TEST_F(ScreenReader, TheFocusIsTakenAndToldThroughTheObjects) {
+  const Heard tile = button("5");
+  ASSERT_NE(tile.object.get(), nullptr);
+  EXPECT_NE(tile.state & STATE_SYSTEM_FOCUSABLE, 0);
+  EXPECT_EQ(tile.object->accSelect(SELFLAG_TAKEFOCUS, self(tile.child)), S_OK);
+  pump();
+  VARIANT focused;
+  VariantInit(&focused);
+  ASSERT_EQ(client->get_accFocus(&focused), S_OK);
+  ASSERT_EQ(focused.vt, VT_DISPATCH);
+  Ref<IAccessible> object;
+  ASSERT_EQ(focused.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(object.out())),
+            S_OK);
+  focused.pdispVal->Release();
+  const Heard heard = hear(std::move(object));
+  EXPECT_EQ(heard.name, "5");
+  EXPECT_NE(heard.state & STATE_SYSTEM_FOCUSED, 0);
+  // The form learns of it as of any focus move.
+  ASSERT_NE(g.form.ActiveControl, nullptr);
+  EXPECT_EQ(static_cast<const TxpButton*>(g.form.ActiveControl)->Caption, "5");
+
+  for (const Heard& text : withRole(ROLE_SYSTEM_STATICTEXT)) {
+    if (text.name != ":2") continue;
+    EXPECT_EQ(text.state & STATE_SYSTEM_FOCUSABLE, 0);
+    EXPECT_EQ(text.object->accSelect(SELFLAG_TAKEFOCUS, self(text.child)), S_FALSE);
+  }
+}
