@@ -12,7 +12,8 @@ import { launchChromium } from '../tools/headless_chromium.mjs';
 import { serveSite } from '../tools/serve_site.mjs';
 
 const kPhone = { width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true };
-const kLink = { offline: false, latency: 150, downloadThroughput: (1.6e6 / 8) * 0.9, uploadThroughput: (750e3 / 8) * 0.9 };
+// puppeteer's names: bytes a second each way, and the round trip's delay in ms.
+const kLink = { latency: 150, download: (1.6e6 / 8) * 0.9, upload: (750e3 / 8) * 0.9 };
 const kCpuSlowdown = 4;
 const kMoments = [500, 1000, 1500, 2500, 4000];
 const kBytesGoal = 5 * 1024 * 1024;
@@ -24,7 +25,8 @@ function whatShows(page) {
     const tile = document.getElementById('xpButton5');
     if (!seen('window') || !tile) return 'an empty page';
     const sky = document.querySelector('#Image2 img')?.complete ? 'the sky' : 'no sky yet';
-    const digits = document.fonts.check('bold 29px "Liberation Sans"') ? 'the tiles with their digits' : 'the tiles without digits (the font on its way)';
+    const fonts = [...document.fonts].every((face) => face.status === 'loaded');
+    const digits = fonts ? 'the tiles with their digits' : 'the tiles without digits (the fonts on their way)';
     const problem = document.getElementById('Panel1').innerText.trim();
     return `the window: ${sky}, ${digits}, ${problem ? `the problem "${problem}"` : 'no problem yet'}`;
   });
@@ -43,8 +45,13 @@ async function screens(browser, url, folder) {
       `${kLink.latency} ms and 1.6 Mbit/s, CPU ${kCpuSlowdown} x slower); the screens are in ${folder}:`);
     for (const moment of kMoments) {
       await new Promise((wait) => setTimeout(wait, Math.max(0, begun + moment - performance.now())));
-      const [shows, shot] = [await whatShows(page).catch(() => 'an empty page'), await page.screenshot({ type: 'png' })];
-      await writeFile(path.join(folder, `${moment}ms.png`), shot);
+      // The words are read at the moment, the screen a moment later, as a busy machine takes a
+      // while to capture it; while the page is still arriving, a read can meet no document.
+      let shows = null;
+      for (let tries = 0; shows === null; ++tries) {
+        shows = await whatShows(page).catch((error) => (tries < 5 ? null : `(not read: ${error.message})`));
+      }
+      await writeFile(path.join(folder, `${moment}ms.png`), await page.screenshot({ type: 'png' }));
       console.log(`  at ${(moment / 1000).toFixed(1)} s: ${shows}`);
     }
     await loading;
