@@ -1,9 +1,7 @@
-// One sound at a time through Web Audio. The browser lets it be heard only after the first tap or
-// key; a sound started before that is heard from then on.
+// One sound at a time through Web Audio, played from the PCM the game's own reader decodes. The
+// browser lets it be heard only after the first tap or key; a sound started before that is heard
+// from then on.
 
-import { files } from './files.js';
-
-const kMaxSoundMiB = 64;
 // Short sounds the game plays again and again (the answers', the Go button's) are kept decoded,
 // a few of them; a melody, played once a round, is not.
 const kKeptSoundBytes = 1 << 20;
@@ -29,35 +27,27 @@ export const sound = {
     sound.playing = null;
     sound.buffer = null;
   },
-  // Null when the sound is ready to play or is to be left out (it is still on its way, or has gone
-  // since the game asked for it), else the reason it cannot be played.
-  async open(path) {
+  // Stops the sound playing; true when the sound at `path` is kept decoded, and is now the one to play.
+  openKept(path) {
     sound.stop();
-    try {
-      if (sound.kept.has(path)) {
-        sound.buffer = sound.kept.get(path);
-        sound.kept.delete(path);
-        sound.kept.set(path, sound.buffer);
-        return null;
-      }
-      const file = files.settled(path);
-      if (!file || file.absent || file.kept) return null;
-      files.used(path);
-      if (!file.bytes) return `Cannot open file "${path}". ${file.reason}`;
-      // As on the desktop: larger than any melody needs, it would stall the game while it decodes.
-      if (file.bytes.length > kMaxSoundMiB * 1024 * 1024) {
-        return `Cannot play file "${path}". It is larger than ${kMaxSoundMiB} MiB.`;
-      }
-      try {
-        sound.buffer = await sound.audio().decodeAudioData(file.bytes.buffer);
-      } catch (error) {
-        return `Cannot play file "${path}". Unsupported audio format`;
-      }
-      sound.keep(path, sound.buffer);
-      return null;
-    } catch (error) {
-      return `Cannot play file "${path}". ${error.message ?? error}`;
+    const kept = sound.kept.get(path);
+    if (!kept) return false;
+    sound.kept.delete(path);
+    sound.kept.set(path, kept);
+    sound.buffer = kept;
+    return true;
+  },
+  // The sound at `path`, decoded: 16-bit samples, channels interleaved. Every rate the game's reader
+  // takes (8 to 192 kHz) is one every browser plays.
+  openPcm(path, samples, channels, rate) {
+    const frames = samples.length / channels;
+    const buffer = sound.audio().createBuffer(channels, Math.max(frames, 1), rate);
+    for (let c = 0; c < channels; ++c) {
+      const out = buffer.getChannelData(c);
+      for (let f = 0, at = c; f < frames; ++f, at += channels) out[f] = samples[at] / 32768;
     }
+    sound.buffer = buffer;
+    sound.keep(path, buffer);
   },
   keep(path, buffer) {
     if (buffer.length * buffer.numberOfChannels * 4 > kKeptSoundBytes) return;
