@@ -178,6 +178,8 @@ TControl* InputRules::focusToShow() {
 
 void InputRules::settle() {
   if (pointerHeld_ != nullptr && !takesInput(*pointerHeld_)) pointerHeld_ = nullptr;
+  // A control that vanishes hears no leave; the view tells of the pointer again when it shows.
+  if (underPointer_ != nullptr && !underPointer_->Visible) underPointer_ = nullptr;
   // A control that vanishes takes the focus with it, rather than hand it to a neighbour.
   if (form_.ActiveControl != nullptr && !canFocus(*form_.ActiveControl)) form_.ActiveControl = nullptr;
   if (keyHeld_ != nullptr && (!takesInput(*keyHeld_) || keyHeld_ != form_.ActiveControl)) keyHeld_ = nullptr;

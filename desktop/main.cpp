@@ -7,14 +7,14 @@
 #include "art/builtin_art.h"
 #include "board/form.h"
 #include "core/dispatcher.h"
-#include "desktop/services/disk_files.h"
-#include "desktop/services/jpeg_loader.h"
+#include "core/random.h"
 #include "desktop/qt/colors.h"
 #include "desktop/qt/main_window.h"
 #include "desktop/qt/qt_clock.h"
 #include "desktop/qt/qt_error_box.h"
 #include "desktop/qt/qt_url_opener.h"
-#include "core/random.h"
+#include "desktop/services/disk_files.h"
+#include "desktop/services/jpeg_loader.h"
 #ifdef KELMORA_CONFORMANCE
 #include "tests/conformance/conformance_build.h"  // fixed draws and the state report of the test build
 #endif
@@ -48,7 +48,9 @@ int main(int argc, char* argv[]) {
   form.Image1.Picture = firstPicture();
   form.Image2.Picture = backgroundPicture();
 
-  MainWindow window(form, dispatcher);
+  // The input rules settle what the person did before the window draws it.
+  InputRules input(form, dispatcher);
+  MainWindow window(form, dispatcher, input);
   errorBox.setOwner(&window);
   window.setWindowIcon(QIcon(QPixmap::fromImage(toQImage(*iconPicture()))));
 

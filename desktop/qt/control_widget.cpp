@@ -1,12 +1,12 @@
-// The shared part of the control widgets: placement, visibility, cursor and the plain mouse events.
+// The shared part of the control widgets: placement, visibility, cursor and the pointer.
 #include "desktop/qt/control_widget.h"
 
 #include <QMouseEvent>
 #include <algorithm>
 #include <utility>
 
-ControlWidget::ControlWidget(TControl& control, Dispatcher& dispatcher, QWidget* parent)
-    : QWidget(parent), control_(control), dispatcher_(dispatcher) {
+ControlWidget::ControlWidget(TControl& control, InputRules& input, QWidget* parent)
+    : QWidget(parent), control_(control), input_(input) {
   setObjectName(QString::fromStdString(control.Name));
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
@@ -55,19 +55,43 @@ void ControlWidget::announce() {
   }
 }
 
-void ControlWidget::fire(const TNotifyEvent& event) { dispatch(dispatcher_, event, control_); }
-
+// A press is over the control, whether or not Qt told it the pointer came.
 void ControlWidget::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) clicked_ = true;
+  if (event->button() != Qt::LeftButton) return;
+  inside_ = true;
+  input_.pointerDown(control_);
 }
 
-// The second press of a double click is no new click.
-void ControlWidget::mouseDoubleClickEvent(QMouseEvent*) {}
+void ControlWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  inside_ = true;
+  input_.doubleClick(control_);
+}
 
-void ControlWidget::mouseMoveEvent(QMouseEvent*) { fire(control_.OnMouseMove); }
+// While the button is held Qt sends the moves here wherever the pointer goes, and no leave.
+void ControlWidget::mouseMoveEvent(QMouseEvent* event) {
+  const bool inside = rect().contains(event->position().toPoint());
+  if (inside != inside_) {
+    if (inside) {
+      enterEvent(nullptr);
+    } else {
+      leaveEvent(nullptr);
+    }
+  }
+  if (inside) input_.pointerMove(control_);
+}
 
 void ControlWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !clicked_) return;
-  clicked_ = false;
-  if (rect().contains(event->position().toPoint())) fire(control_.OnClick);
+  if (event->button() != Qt::LeftButton) return;
+  input_.pointerUp(rect().contains(event->position().toPoint()) ? &control_ : nullptr);
+}
+
+void ControlWidget::enterEvent(QEnterEvent*) {
+  inside_ = true;
+  input_.pointerEnter(control_);
+}
+
+void ControlWidget::leaveEvent(QEvent*) {
+  inside_ = false;
+  input_.pointerLeave(control_);
 }

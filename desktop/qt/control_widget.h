@@ -1,4 +1,4 @@
-// The base of every control's widget: it follows one control's data and sends its events to the dispatcher.
+// The base of every control's widget: it follows one control's data and hands its input to the input rules.
 #pragma once
 
 #include <QAccessible>
@@ -6,8 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "board/input_rules.h"
 #include "core/controls.h"
-#include "core/dispatcher.h"
 
 // What a screen reader is told about a control.
 struct Spoken {
@@ -21,7 +21,7 @@ struct Spoken {
 
 class ControlWidget : public QWidget {
  public:
-  ControlWidget(TControl& control, Dispatcher& dispatcher, QWidget* parent);
+  ControlWidget(TControl& control, InputRules& input, QWidget* parent);
 
   // Brings place, visibility and cursor in line with the data; kinds add their own looks.
   virtual void sync();
@@ -31,13 +31,11 @@ class ControlWidget : public QWidget {
   // What a screen reader is told; by default the control is decoration, not read out.
   virtual Spoken spoken() const { return {}; }
   // A screen reader's press action: a click, for the controls that take one.
-  virtual void press() {}
+  void press() { input_.activate(control_); }
 
  protected:
   // Where the control lies in the window; AutoSize labels widen to their caption.
   virtual QRect placement() const;
-  // Runs the handler for this control through the dispatcher; nothing when none is set.
-  void fire(const TNotifyEvent& event);
   // Keeps `value` as the look last drawn and repaints when it differs; tells whether it did.
   template <class T>
   bool follow(T& drawn, const T& value) {
@@ -47,11 +45,14 @@ class ControlWidget : public QWidget {
     return true;
   }
 
-  // A drawn-only control's mouse: OnMouseMove on every move, OnClick on a release over it.
+  // The pointer as the input rules take it: the primary button's press, double click and release,
+  // every move, and the pointer coming and going, also while the button is held.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   // Tells screen readers what changed in what they are told.
@@ -59,6 +60,6 @@ class ControlWidget : public QWidget {
 
   TControl& control_;
   Spoken spoken_;  // as last announced
-  Dispatcher& dispatcher_;
-  bool clicked_ = false;  // the left button went down on this control
+  InputRules& input_;
+  bool inside_ = false;  // the pointer is over the control, as last told to the input rules
 };

@@ -5,8 +5,8 @@
 
 #include "desktop/qt/colors.h"
 
-GaugeWidget::GaugeWidget(TGauge& gauge, Dispatcher& dispatcher, QWidget* parent)
-    : ControlWidget(gauge, dispatcher, parent), gauge_(gauge) {
+GaugeWidget::GaugeWidget(TGauge& gauge, InputRules& input, QWidget* parent)
+    : ControlWidget(gauge, input, parent), gauge_(gauge) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -7,7 +7,7 @@
 
 class GaugeWidget : public ControlWidget {
  public:
-  GaugeWidget(TGauge& gauge, Dispatcher& dispatcher, QWidget* parent);
+  GaugeWidget(TGauge& gauge, InputRules& input, QWidget* parent);
   void sync() override;
   Spoken spoken() const override;
 

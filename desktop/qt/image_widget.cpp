@@ -5,8 +5,8 @@
 
 #include "desktop/qt/colors.h"
 
-ImageWidget::ImageWidget(TImage& image, Dispatcher& dispatcher, QWidget* parent)
-    : ControlWidget(image, dispatcher, parent), image_(image) {}
+ImageWidget::ImageWidget(TImage& image, InputRules& input, QWidget* parent)
+    : ControlWidget(image, input, parent), image_(image) {}
 
 void ImageWidget::sync() {
   ControlWidget::sync();

@@ -7,7 +7,7 @@
 
 class ImageWidget : public ControlWidget {
  public:
-  ImageWidget(TImage& image, Dispatcher& dispatcher, QWidget* parent);
+  ImageWidget(TImage& image, InputRules& input, QWidget* parent);
   void sync() override;
 
  protected:

@@ -6,8 +6,8 @@
 
 #include "desktop/qt/colors.h"
 
-LabelWidget::LabelWidget(TLabel& label, Dispatcher& dispatcher, QWidget* parent)
-    : ControlWidget(label, dispatcher, parent), label_(label) {}
+LabelWidget::LabelWidget(TLabel& label, InputRules& input, QWidget* parent)
+    : ControlWidget(label, input, parent), label_(label) {}
 
 void LabelWidget::sync() {
   if (follow(look_, Look{QString::fromStdString(label_.Caption), toQFont(label_.Font),
@@ -21,10 +21,6 @@ void LabelWidget::sync() {
 Spoken LabelWidget::spoken() const {
   return {label_.OnClick ? QAccessible::Link : QAccessible::StaticText,
           QString::fromStdString(label_.Caption), QString::fromStdString(label_.Hint), true};
-}
-
-void LabelWidget::press() {
-  if (!isHidden()) fire(label_.OnClick);
 }
 
 // Measured once per caption and font, and only for AutoSize labels: laying text out is the costly

@@ -10,10 +10,9 @@
 
 class LabelWidget : public ControlWidget {
  public:
-  LabelWidget(TLabel& label, Dispatcher& dispatcher, QWidget* parent);
+  LabelWidget(TLabel& label, InputRules& input, QWidget* parent);
   void sync() override;
   Spoken spoken() const override;
-  void press() override;
 
  protected:
   QRect placement() const override;

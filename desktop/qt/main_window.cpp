@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <map>
+#include <optional>
 
 #include "board/control_order.h"
 #include "desktop/qt/accessibility.h"
@@ -20,12 +20,12 @@
 #include "desktop/qt/placement.h"
 #include "desktop/qt/xp_button_widget.h"
 
-MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
+MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher, InputRules& input)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form),
       client_(new QWidget(this)),
-      dispatcher_(dispatcher) {
+      input_(input) {
   installControlAccessibility();
   setMenuBar(new MenuBar(this));
   // The languages stay in the window even on desktops with a global menu bar.
@@ -34,7 +34,7 @@ MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
   client_->setFixedSize(form.ClientWidth, form.ClientHeight);
   client_->setAutoFillBackground(true);
   setCentralWidget(client_);
-  createControls(dispatcher);
+  createControls();
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
   sync();
   setFixedSize(sizeHint());
@@ -69,25 +69,23 @@ void MainWindow::addMenuItem(TMenuItem& item, Dispatcher& dispatcher) {
 }
 
 // Drawn-only controls lie beneath windowed ones; within each kind the creation order stacks them.
-void MainWindow::createControls(Dispatcher& dispatcher) {
-  std::map<const TControl*, QWidget*> widgets;
+void MainWindow::createControls() {
   for (const PlacedControl& placed : controlsInCreationOrder(form_)) {
     TControl& c = *placed.control;
     ControlWidget* widget = nullptr;
     switch (placed.kind) {
-      case ControlKind::Image: widget = new ImageWidget(static_cast<TImage&>(c), dispatcher, client_); break;
-      case ControlKind::Label: widget = new LabelWidget(static_cast<TLabel&>(c), dispatcher, client_); break;
-      case ControlKind::Gauge: widget = new GaugeWidget(static_cast<TGauge&>(c), dispatcher, client_); break;
-      case ControlKind::Bevel: widget = new BevelWidget(static_cast<TBevel&>(c), dispatcher, client_); break;
-      case ControlKind::Button: widget = new XpButtonWidget(static_cast<TxpButton&>(c), dispatcher, client_); break;
-      case ControlKind::Panel: widget = new PanelWidget(static_cast<TPanel&>(c), dispatcher, client_); break;
-      case ControlKind::Memo: widget = new MemoWidget(static_cast<TMemo&>(c), dispatcher, client_); break;
+      case ControlKind::Image: widget = new ImageWidget(static_cast<TImage&>(c), input_, client_); break;
+      case ControlKind::Label: widget = new LabelWidget(static_cast<TLabel&>(c), input_, client_); break;
+      case ControlKind::Gauge: widget = new GaugeWidget(static_cast<TGauge&>(c), input_, client_); break;
+      case ControlKind::Bevel: widget = new BevelWidget(static_cast<TBevel&>(c), input_, client_); break;
+      case ControlKind::Button:
+        widget = new XpButtonWidget(static_cast<TxpButton&>(c), input_, client_);
+        break;
+      case ControlKind::Panel: widget = new PanelWidget(static_cast<TPanel&>(c), input_, client_); break;
+      case ControlKind::Memo: widget = new MemoWidget(static_cast<TMemo&>(c), input_, client_); break;
     }
     controls_.push_back(widget);
-    widgets[&c] = widget;
   }
-  const std::vector<TControl*> tabs = tabOrder(form_);
-  for (std::size_t i = 1; i < tabs.size(); ++i) setTabOrder(widgets.at(tabs[i - 1]), widgets.at(tabs[i]));
 }
 
 void MainWindow::sync() {
@@ -115,29 +113,74 @@ void MainWindow::sync() {
   moveFocus();
 }
 
-// The form learns where the focus went: a tile, the message, or none of its controls.
+// The input rules learn where the focus went: a tile, the message, or within the window none of the
+// form's controls (the menu bar). The focus the window loses to another one is its activation's.
 void MainWindow::followFocus(QWidget* now) {
+  if (now == nullptr || now->window() != this) return;
   auto* control = dynamic_cast<ControlWidget*>(now);
-  focus_.viewFocused(control != nullptr && control->window() == this ? &control->control() : nullptr);
+  input_.focusIn(control != nullptr ? &control->control() : nullptr);
 }
 
 void MainWindow::moveFocus() {
-  const TControl* target = focus_.focusToShow();
+  const TControl* target = input_.focusToShow();
   for (ControlWidget* control : controls_) {
-    if (&control->control() == target) control->setFocus(Qt::OtherFocusReason);
+    if (&control->control() == target && control->isVisible()) control->setFocus(Qt::OtherFocusReason);
   }
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    input_.windowActivated();
+  } else {
+    input_.windowDeactivated();
+  }
+}
+
+// Tab and Shift+Tab go round the stops the input rules choose.
+bool MainWindow::focusNextPrevChild(bool next) {
+  input_.keyDown({.key = Key::Tab, .shift = !next});
+  return true;
+}
+
+namespace {
+
+// The key as the input rules know it, if they know it.
+std::optional<KeyStroke> strokeOf(const QKeyEvent* event) {
   const int key = event->key();
-  const bool digit = key >= Qt::Key_1 && key <= Qt::Key_9;
-  const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
-  if (!digit || !plain) {
+  KeyStroke stroke{
+      .key = Key::Enter,
+      .command = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0,
+      .repeat = event->isAutoRepeat()};
+  if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+    stroke.key = Key::Digit;
+    stroke.digit = static_cast<char>('1' + (key - Qt::Key_1));
+  } else if (key == Qt::Key_Space) {
+    stroke.key = Key::Space;
+  } else if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+    return std::nullopt;
+  }
+  return stroke;
+}
+
+}  // namespace
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const std::optional<KeyStroke> stroke = strokeOf(event);
+  if (!stroke) {
     QMainWindow::keyPressEvent(event);
     return;
   }
-  // A held key answers once.
-  if (event->isAutoRepeat()) return;
-  const char Key = static_cast<char>('1' + (key - Qt::Key_1));
-  dispatcher_.run([this, Key] { form_.FormKeyPress(&form_, Key); });
+  input_.keyDown(*stroke);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+  const std::optional<KeyStroke> stroke = strokeOf(event);
+  if (!stroke) {
+    QMainWindow::keyReleaseEvent(event);
+    return;
+  }
+  // A held key comes up and down again as it repeats; only its last release counts.
+  if (!stroke->repeat) input_.keyUp(stroke->key);
 }

@@ -6,8 +6,8 @@
 #include <QMainWindow>
 #include <vector>
 
-#include "board/control_order.h"
 #include "board/form.h"
+#include "board/input_rules.h"
 #include "core/dispatcher.h"
 #include "desktop/qt/control_widget.h"
 
@@ -16,15 +16,18 @@ class QKeyEvent;
 
 class MainWindow : public QMainWindow {
  public:
-  MainWindow(TForm1& form, Dispatcher& dispatcher);
+  MainWindow(TForm1& form, Dispatcher& dispatcher, InputRules& input);
 
   // Brings the title, the menu and every widget in line with the form's data.
   void sync();
 
  protected:
   void moveEvent(QMoveEvent* event) override;
-  // The digit keys, wherever the focus is in the window.
+  void changeEvent(QEvent* event) override;
+  // The keys, wherever the focus is in the window: the input rules send them on.
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   struct MenuEntry {
@@ -32,7 +35,7 @@ class MainWindow : public QMainWindow {
     QAction* action;
   };
 
-  void createControls(Dispatcher& dispatcher);
+  void createControls();
   void addMenuItem(TMenuItem& item, Dispatcher& dispatcher);
   void centre(const QMargins& frame);
   void followFocus(QWidget* now);
@@ -43,6 +46,5 @@ class MainWindow : public QMainWindow {
   std::vector<ControlWidget*> controls_;  // in creation order, owned by client_
   std::vector<MenuEntry> menu_;
   bool centredWithFrame_ = false;
-  Dispatcher& dispatcher_;
-  FocusRule focus_{form_};
+  InputRules& input_;
 };

@@ -7,14 +7,14 @@
 
 #include "desktop/qt/colors.h"
 
-MemoWidget::MemoWidget(TMemo& memo, Dispatcher& dispatcher, QWidget* parent)
-    : ControlWidget(memo, dispatcher, parent), memo_(memo) {
+MemoWidget::MemoWidget(TMemo& memo, InputRules& input, QWidget* parent)
+    : ControlWidget(memo, input, parent), memo_(memo) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void MemoWidget::sync() {
   ControlWidget::sync();
-  setFocusPolicy(memo_.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  setFocusPolicy(memo_.TabStop ? Qt::TabFocus : Qt::NoFocus);
   follow(look_, Look{QString::fromStdString(memo_.Lines[0]), QString::fromStdString(memo_.Lines[1]),
                      toQFont(memo_.Font), toQColor(memo_.Font.Color), toQColor(memo_.Color),
                      memo_.Alignment == TAlignment::taCenter});

@@ -9,7 +9,7 @@
 
 class MemoWidget : public ControlWidget {
  public:
-  MemoWidget(TMemo& memo, Dispatcher& dispatcher, QWidget* parent);
+  MemoWidget(TMemo& memo, InputRules& input, QWidget* parent);
   void sync() override;
   Spoken spoken() const override;
 

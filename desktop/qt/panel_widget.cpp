@@ -6,8 +6,8 @@
 #include "desktop/qt/colors.h"
 #include "desktop/qt/edge.h"
 
-PanelWidget::PanelWidget(TPanel& panel, Dispatcher& dispatcher, QWidget* parent)
-    : ControlWidget(panel, dispatcher, parent), panel_(panel) {
+PanelWidget::PanelWidget(TPanel& panel, InputRules& input, QWidget* parent)
+    : ControlWidget(panel, input, parent), panel_(panel) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

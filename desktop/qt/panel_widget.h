@@ -9,7 +9,7 @@
 
 class PanelWidget : public ControlWidget {
  public:
-  PanelWidget(TPanel& panel, Dispatcher& dispatcher, QWidget* parent);
+  PanelWidget(TPanel& panel, InputRules& input, QWidget* parent);
   void sync() override;
   Spoken spoken() const override;
 

@@ -139,6 +139,11 @@ TEST_F(Input, TheHoverFrameFollowsThePointerOnlyOverAControlThatTakesInput) {
   EXPECT_TRUE(tile(6).Hovered) << "enabled again under a pointer that has not moved";
   input.pointerLeave(tile(6));
   EXPECT_FALSE(tile(6).Hovered);
+
+  input.pointerEnter(tile(6));
+  g.run([this] { tile(6).Visible = false; });
+  g.run([this] { tile(6).Visible = true; });
+  EXPECT_FALSE(tile(6).Hovered) << "a tile hidden under the pointer forgets it until it is told again";
 }
 
 TEST_F(Input, PointerMovesReachOnlyAControlOnShow) {

@@ -89,10 +89,9 @@ TEST_F(AccessibilityTest, ThePressActionAnswersAndTheNamesAndValuesFollow) {
 TEST_F(AccessibilityTest, AHiddenTileTakesNoPress) {
   form.xpButton[4].Visible = false;
   syncView();
-  const int before = events;
   press("xpButton4");
-  EXPECT_EQ(events, before);
   EXPECT_EQ(form.WrongCount + form.RightCount, 0);
+  EXPECT_TRUE(sound.played.empty());
 }
 
 TEST_F(AccessibilityTest, TheNamesFollowTheLanguageAndTheMessageReadsBothLines) {

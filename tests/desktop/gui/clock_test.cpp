@@ -4,10 +4,10 @@
 #include <QTest>
 #include <vector>
 
-#include "doubles/recording_error_box.h"
 #include "core/controls.h"
 #include "core/dispatcher.h"
 #include "desktop/qt/qt_clock.h"
+#include "doubles/recording_error_box.h"
 
 namespace {
 

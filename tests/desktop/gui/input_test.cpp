@@ -16,10 +16,28 @@ class TileInputTest : public WindowTest {
 };
 
 TEST_F(TileInputTest, ClickFiresOnceThroughTheDispatcherAndFocusesTheTile) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  int eventsAtClick = -1;
+  form.xpButton[5].OnClick = [&](TObject*) {
+    ++clicks;
+    eventsAtClick = events;
+  };
   QTest::mouseClick(screenWindow(), Qt::LeftButton, {}, tile());
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(events, 1);
+  EXPECT_EQ(events, eventsAtClick + 1) << "the click ran as an event, the view synced once after it";
   EXPECT_TRUE(widget("xpButton5")->hasFocus());
+}
+
+TEST_F(TileInputTest, AHeldTileLooksPressedOnlyWhileThePointerIsOverIt) {
+  QTest::mousePress(screenWindow(), Qt::LeftButton, {}, tile());
+  EXPECT_TRUE(form.xpButton[5].Pressed);
+  QTest::mouseMove(screenWindow(), centreOf("xpButton6"));
+  EXPECT_FALSE(form.xpButton[5].Pressed);
+  QTest::mouseMove(screenWindow(), tile());
+  EXPECT_TRUE(form.xpButton[5].Pressed);
+  QTest::mouseRelease(screenWindow(), Qt::LeftButton, {}, tile());
+  EXPECT_FALSE(form.xpButton[5].Pressed);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(TileInputTest, ReleaseAwayFromTheTileFiresNothing) {
@@ -41,7 +59,9 @@ TEST_F(TileInputTest, DoubleClickFiresTwice) {
 }
 
 TEST_F(TileInputTest, SpaceAndEnterFireOnRelease) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QWidget* focused = widget("xpButton5");
+  focused->setFocus();
   for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
     SCOPED_TRACE(key);
     clicks = 0;
@@ -65,9 +85,17 @@ TEST_F(TileInputTest, AVanishingTileTakesTheFocusAlongInsteadOfPassingItOn) {
   form.xpButton[5].Visible = false;
   syncView();
   EXPECT_EQ(QApplication::focusWidget(), nullptr);
-  const int before = events;
   QTest::keyClick(screenWindow(), Qt::Key_Space);  // no tile to press
-  EXPECT_EQ(events, before);
+  EXPECT_EQ(clicks, 1);
+}
+
+// Without a click or a Tab first, Space presses the first tile: it has the focus from the start.
+TEST_F(TileInputTest, TheFirstTileHasTheFocusOnceTheWindowIsActive) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  countClicks(form.xpButton[1]);
+  EXPECT_TRUE(widget("xpButton1")->hasFocus());
+  QTest::keyClick(screenWindow(), Qt::Key_Space);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WindowTest, LabelClickFiresOnReleaseAndADoubleClickOnlyOnce) {

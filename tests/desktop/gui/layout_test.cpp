@@ -172,15 +172,15 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TForm1& f) { f.Memo1.Visible = true; }},
         Stacking{"the final's panel lies above the last level panel", {247, 10}, "Panel10", [](TForm1&) {}}));
 
-TEST_F(WindowTest, TabRunsThroughVisibleTilesThenTheMessageThenGo) {
+// Blank border tiles are passed by; in the final they carry digits and are stops.
+TEST_F(WindowTest, TabRunsThroughVisibleTilesWithDigitsThenTheMessageThenGo) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   form.Memo1.Visible = true;
   form.xpButton[5].Visible = false;
+  for (int i = kFirstBorderTile; i <= kLastBorderTile; ++i) form.xpButton[i].Caption = i == 12 ? "7" : "";
   syncView();
   std::vector<std::string> expected;
-  for (int i = 1; i <= 25; ++i) {
-    if (i != 5) expected.push_back("xpButton" + std::to_string(i));
-  }
+  for (int i : {1, 2, 3, 4, 6, 7, 8, 9, 12}) expected.push_back("xpButton" + std::to_string(i));
   expected.push_back("Memo1");
   expected.push_back("xpButton26");
   expected.push_back("xpButton1");  // and round again

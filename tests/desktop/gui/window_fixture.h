@@ -10,18 +10,19 @@
 #include <string>
 
 #include "board/form.h"
-#include "doubles/form_with_doubles.h"
-#include "doubles/scripted_random.h"
 #include "core/dispatcher.h"
 #include "desktop/qt/main_window.h"
+#include "doubles/form_with_doubles.h"
+#include "doubles/scripted_random.h"
 
 class WindowTest : public ::testing::Test, protected FormWithDoubles<ScriptedRandom> {
  protected:
+  InputRules input{form, dispatcher};
   std::unique_ptr<MainWindow> window;
   int events = 0;  // events the dispatcher has run
 
   void SetUp() override {
-    window = std::make_unique<MainWindow>(form, dispatcher);
+    window = std::make_unique<MainWindow>(form, dispatcher, input);
     dispatcher.afterEach([this] { window->sync(); });
     dispatcher.afterEach([this] { ++events; });
     window->show();
