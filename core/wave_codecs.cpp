@@ -19,28 +19,22 @@ constexpr std::array<int, 89> kImaSteps = {
     9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 constexpr std::array<int, 8> kImaIndexSteps = {-1, -1, -1, -1, 2, 4, 6, 8};
 
-// One IMA decoder's state: the last sample and the index of its step.
-struct ImaChannel {
-  int sample;
-  int index;
-
-  std::int16_t next(int nibble) {
-    const int step = kImaSteps[index];
-    int difference = step >> 3;
-    if (nibble & 1) difference += step >> 2;
-    if (nibble & 2) difference += step >> 1;
-    if (nibble & 4) difference += step;
-    sample = clamp16(nibble & 8 ? sample - difference : sample + difference);
-    index = std::clamp(index + kImaIndexSteps[nibble & 7], 0, 88);
-    return static_cast<std::int16_t>(sample);
-  }
-};
-
 constexpr std::array<int, 16> kMsAdaptation = {230, 230, 230, 230, 307, 409, 512, 614,
                                                768, 614, 512, 409, 307, 230, 230, 230};
 constexpr int kMaxMsStep = (1 << 30) / 768;
 
 }  // namespace
+
+std::int16_t ImaDecoder::next(int nibble) {
+  const int step = kImaSteps[index];
+  int difference = step >> 3;
+  if (nibble & 1) difference += step >> 2;
+  if (nibble & 2) difference += step >> 1;
+  if (nibble & 4) difference += step;
+  sample = clamp16(nibble & 8 ? sample - difference : sample + difference);
+  index = std::clamp(index + kImaIndexSteps[nibble & 7], 0, 88);
+  return static_cast<std::int16_t>(sample);
+}
 
 std::int16_t muLawSample(std::uint8_t code) {
   const int u = static_cast<std::uint8_t>(~code);
@@ -73,7 +67,7 @@ void decodeImaBlock(std::span<const std::uint8_t> block, int channels, std::size
   const std::size_t header = 4 * static_cast<std::size_t>(channels);
   for (int c = 0; c < channels; ++c) {
     const std::uint8_t* p = block.data() + 4 * c;
-    ImaChannel channel{read16(p), std::min<int>(p[2], 88)};
+    ImaDecoder channel{read16(p), std::min<int>(p[2], 88)};
     out[c] = static_cast<std::int16_t>(channel.sample);
     for (std::size_t frame = 1; frame < frames; ++frame) {
       const std::size_t group = (frame - 1) / 8, within = (frame - 1) % 8;

@@ -14,6 +14,13 @@ std::int16_t aLawSample(std::uint8_t code);
 std::size_t imaBlockFrames(std::size_t bytes, int channels);
 std::size_t msBlockFrames(std::size_t bytes, int channels);
 
+// One channel of IMA ADPCM: the last sample and the index of its step; each nibble gives the next.
+struct ImaDecoder {
+  int sample = 0;
+  int index = 0;
+  std::int16_t next(int nibble);
+};
+
 // Decodes the first `frames` frames of one block into `out`, channels interleaved; `frames` is at
 // most what the block holds.
 void decodeImaBlock(std::span<const std::uint8_t> block, int channels, std::size_t frames, std::int16_t* out);

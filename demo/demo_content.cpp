@@ -33,7 +33,8 @@ std::vector<float> play(const Tune& tune) {
 }
 
 void writeTune(const std::filesystem::path& folder, const Tune& tune, std::span<const float> samples) {
-  writeFile(folder / (std::string(tune.file) + ".wav"), encodeWav(samples, 1, kSampleRate, 16));
+  // IMA ADPCM: a quarter of the size of 16-bit PCM, which matters on a phone's first visit.
+  writeFile(folder / (std::string(tune.file) + ".wav"), encodeImaAdpcmWav(samples, kSampleRate));
 }
 
 void writeMelodies(const std::filesystem::path& folder) {

@@ -35,6 +35,7 @@ void writeFuzzSeeds(const std::filesystem::path& folder) {
   makeFolder(wav);
   writeFile(wav / "mono_8bit.wav", encodeWav(beep("A4:0.5", 8000), 1, 8000, 8));
   writeFile(wav / "mono_16bit.wav", encodeWav(beep("C5:0.5", 8000), 1, 8000, 16));
+  writeFile(wav / "mono_ima_adpcm.wav", encodeImaAdpcmWav(beep("E5:0.5", 8000), 8000));
   const std::vector<float> left = beep("C5:0.5", 11025);
   const std::vector<float> right = beep("G5:0.5", 11025);
   std::vector<float> stereo;

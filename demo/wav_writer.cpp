@@ -1,10 +1,12 @@
-// Encodes samples as a RIFF WAVE file of plain PCM.
+// Encodes samples as a RIFF WAVE file: plain PCM, or IMA ADPCM.
 #include "demo/wav_writer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+
+#include "core/wave_codecs.h"
 
 static void put16(std::vector<unsigned char>& out, std::uint32_t value) {
   out.push_back(static_cast<unsigned char>(value & 0xff));
@@ -53,6 +55,77 @@ std::vector<unsigned char> encodeWav(std::span<const float> samples, int channel
       out.push_back(static_cast<unsigned char>(std::lround(128 + s * 127)));
     } else {
       put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s * 32767))));
+    }
+  }
+  return out;
+}
+
+namespace {
+
+std::int16_t toPcm16(float sample) {
+  return static_cast<std::int16_t>(std::lround(std::clamp(static_cast<double>(sample), -1.0, 1.0) * 32767));
+}
+
+// The nibble whose decoding comes nearest the sample; the decoder's state moves on with it.
+int nearestNibble(ImaDecoder& decoder, int sample) {
+  int best = 0, bestError = 1 << 30;
+  ImaDecoder bestState = decoder;
+  for (int nibble = 0; nibble < 16; ++nibble) {
+    ImaDecoder trial = decoder;
+    const int error = std::abs(trial.next(nibble) - sample);
+    if (error < bestError) {
+      best = nibble;
+      bestError = error;
+      bestState = trial;
+    }
+  }
+  decoder = bestState;
+  return best;
+}
+
+}  // namespace
+
+std::vector<unsigned char> encodeImaAdpcmWav(std::span<const float> samples, int sampleRate) {
+  if (sampleRate < 1) throw std::invalid_argument("unsupported WAVE layout");
+  const std::uint32_t blockAlign = 256 * std::max(1, sampleRate / 11025);
+  const std::uint32_t blockSamples = 1 + (blockAlign - 4) * 2;
+  const std::size_t blocks = (samples.size() + blockSamples - 1) / blockSamples;
+  const auto dataSize = static_cast<std::uint32_t>(blocks * blockAlign);
+
+  std::vector<unsigned char> out;
+  out.reserve(60 + dataSize);
+  putTag(out, "RIFF");
+  put32(out, 52 + dataSize);
+  putTag(out, "WAVE");
+  putTag(out, "fmt ");
+  put32(out, 20);
+  put16(out, 0x11);  // IMA ADPCM
+  put16(out, 1);
+  put32(out, sampleRate);
+  put32(out, static_cast<std::uint32_t>(static_cast<std::uint64_t>(sampleRate) * blockAlign / blockSamples));
+  put16(out, blockAlign);
+  put16(out, 4);
+  put16(out, 2);  // the extra bytes: the samples in a block
+  put16(out, blockSamples);
+  putTag(out, "fact");
+  put32(out, 4);
+  put32(out, static_cast<std::uint32_t>(samples.size()));
+  putTag(out, "data");
+  put32(out, dataSize);
+
+  const auto at = [&](std::size_t i) { return i < samples.size() ? toPcm16(samples[i]) : std::int16_t{0}; };
+  ImaDecoder decoder;
+  for (std::size_t block = 0; block < blocks; ++block) {
+    const std::size_t first = block * blockSamples;
+    // Each block starts from its first sample exactly, and the step the last block ended on.
+    decoder.sample = at(first);
+    put16(out, static_cast<std::uint16_t>(decoder.sample));
+    out.push_back(static_cast<unsigned char>(decoder.index));
+    out.push_back(0);
+    for (std::size_t i = 1; i < blockSamples; i += 2) {
+      const int low = nearestNibble(decoder, at(first + i));
+      const int high = nearestNibble(decoder, at(first + i + 1));
+      out.push_back(static_cast<unsigned char>(low | high << 4));
     }
   }
   return out;
