@@ -24,6 +24,35 @@ static void putTag(std::vector<unsigned char>& out, const char (&tag)[5]) {
   }
 }
 
+// What the format chunk says of the sound.
+struct FormatFields {
+  std::uint16_t encoding;
+  int channels;
+  int sampleRate;
+  std::uint32_t bytesPerSecond;
+  std::uint32_t blockAlign;
+  int bitsPerSample;
+};
+
+// "RIFF", its size, "WAVE" and the format chunk, whose own bytes after the 16 common ones are
+// `extra`; the caller's chunks follow, `chunkBytes` of them in all.
+static void putHeader(std::vector<unsigned char>& out, const FormatFields& f,
+                      const std::vector<std::uint16_t>& extra, std::uint32_t chunkBytes) {
+  const auto formatBytes = static_cast<std::uint32_t>(16 + 2 * extra.size());
+  putTag(out, "RIFF");
+  put32(out, 4 + 8 + formatBytes + chunkBytes);
+  putTag(out, "WAVE");
+  putTag(out, "fmt ");
+  put32(out, formatBytes);
+  put16(out, f.encoding);
+  put16(out, f.channels);
+  put32(out, f.sampleRate);
+  put32(out, f.bytesPerSecond);
+  put16(out, f.blockAlign);
+  put16(out, f.bitsPerSample);
+  for (std::uint16_t value : extra) put16(out, value);
+}
+
 std::vector<unsigned char> encodeWav(std::span<const float> samples, int channels, int sampleRate,
                                      int bitsPerSample) {
   if ((bitsPerSample != 8 && bitsPerSample != 16) || channels < 1 || sampleRate < 1 ||
@@ -36,17 +65,8 @@ std::vector<unsigned char> encodeWav(std::span<const float> samples, int channel
 
   std::vector<unsigned char> out;
   out.reserve(44 + dataSize);
-  putTag(out, "RIFF");
-  put32(out, 36 + dataSize);
-  putTag(out, "WAVE");
-  putTag(out, "fmt ");
-  put32(out, 16);
-  put16(out, 1);  // PCM
-  put16(out, channels);
-  put32(out, sampleRate);
-  put32(out, sampleRate * blockAlign);
-  put16(out, blockAlign);
-  put16(out, bitsPerSample);
+  putHeader(out, {1 /* PCM */, channels, sampleRate, sampleRate * blockAlign, blockAlign, bitsPerSample}, {},
+            8 + dataSize);
   putTag(out, "data");
   put32(out, dataSize);
   for (float sample : samples) {
@@ -94,19 +114,11 @@ std::vector<unsigned char> encodeImaAdpcmWav(std::span<const float> samples, int
 
   std::vector<unsigned char> out;
   out.reserve(60 + dataSize);
-  putTag(out, "RIFF");
-  put32(out, 52 + dataSize);
-  putTag(out, "WAVE");
-  putTag(out, "fmt ");
-  put32(out, 20);
-  put16(out, 0x11);  // IMA ADPCM
-  put16(out, 1);
-  put32(out, sampleRate);
-  put32(out, static_cast<std::uint32_t>(static_cast<std::uint64_t>(sampleRate) * blockAlign / blockSamples));
-  put16(out, blockAlign);
-  put16(out, 4);
-  put16(out, 2);  // the extra bytes: the samples in a block
-  put16(out, blockSamples);
+  const auto bytesPerSecond =
+      static_cast<std::uint32_t>(static_cast<std::uint64_t>(sampleRate) * blockAlign / blockSamples);
+  // The extra bytes: their count, then the samples in a block.
+  putHeader(out, {0x11 /* IMA ADPCM */, 1, sampleRate, bytesPerSecond, blockAlign, 4},
+            {2, static_cast<std::uint16_t>(blockSamples)}, 12 + 8 + dataSize);
   putTag(out, "fact");
   put32(out, 4);
   put32(out, static_cast<std::uint32_t>(samples.size()));
