@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/errors.h"
-#include "desktop/services/jpeg_loader.h"
+#include "core/exif_orientation.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ enum Marker : int {
   DNL = 0xDC,
   DRI = 0xDD,
   APP0 = 0xE0,
+  APP1 = 0xE1,
   APP15 = 0xEF,
   COM = 0xFE,
   TEM = 0x01,
@@ -160,7 +162,8 @@ void checkWholeImageBuffer(const Frame& frame, int maxAcross, int maxDown) {
 }
 
 // The first scan's header; its components' quantization tables are needed as the scan starts.
-void readScanHeader(Source& in, const Frame& frame, const std::array<bool, kTables>& quantDefined) {
+void readScanHeader(Source& in, const Frame& frame, const std::array<bool, kTables>& quantDefined,
+                    const std::string& path) {
   if (!frame.seen) refuse(kJpegSosNoSof);
   const long length = in.word();
   const int count = in.byte();
@@ -182,6 +185,8 @@ void readScanHeader(Source& in, const Frame& frame, const std::array<bool, kTabl
   const int end = in.byte();
   const int approximation = in.byte();
   checkFrame(frame);
+  // The header is read: what follows is checked as decompression starts.
+  refuseTooLarge(path, frame.width, frame.height);
   // As decompression starts: colours the decoder can turn into RGB, whole upsampling factors.
   if (frame.components != 1 && frame.components != 3 && frame.components != 4) refuse(kJpegConversionNotImpl);
   const int maxAcross = *std::max_element(frame.across.begin(), frame.across.begin() + frame.components);
@@ -260,14 +265,32 @@ void readArithmeticConditioning(Source& in) {
 // A segment the decoder reads past: its length counts itself.
 void skipSegment(Source& in) { in.skip(in.word() - 2); }
 
+// An APP1 segment, read as the decoder saves it: the first EXIF block among them sets the
+// orientation (0 until one has).
+void readApp1(Source& in, int& orientation) {
+  const long length = in.word() - 2;
+  std::vector<unsigned char> payload;
+  payload.reserve(static_cast<std::size_t>(std::max(0L, length)));
+  for (long i = 0; i < length; ++i) payload.push_back(static_cast<unsigned char>(in.byte()));
+  if (orientation == 0) orientation = exifOrientation(payload);
+}
+
 }  // namespace
 
-JpegFrameSize checkJpegHeader(std::span<const unsigned char> data) {
+void refuseTooLarge(const std::string& path, long long width, long long height) {
+  if (width * height <= kMaxPicturePixels) return;
+  throw EPlatformError("Cannot show file \"" + path + "\". Its picture of " + std::to_string(width) + " x " +
+                       std::to_string(height) + " pixels is larger than " +
+                       std::to_string(kMaxPicturePixels / 1'000'000) + " megapixels.");
+}
+
+JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::string& path) {
   if (data.empty()) refuse(kJpegInputEmpty);
   Source in(data);
   if (in.byte() != 0xFF || in.byte() != SOI) refuse(kJpegNoSoi);
   Frame frame;
   std::array<bool, kTables> quantDefined{};
+  int orientation = 0;
   for (;;) {
     const int marker = nextMarker(in);
     switch (marker) {
@@ -276,7 +299,9 @@ JpegFrameSize checkJpegHeader(std::span<const unsigned char> data) {
       case SOF9: readFrame(in, frame, false); break;
       case SOF2:
       case SOF10: readFrame(in, frame, true); break;
-      case SOS: readScanHeader(in, frame, quantDefined); return {frame.width, frame.height};
+      case SOS:
+        readScanHeader(in, frame, quantDefined, path);
+        return {frame.width, frame.height, orientation == 0 ? int{kAsStored} : orientation};
       case EOI: refuse(frame.seen ? kJpegSofNoSos : kJpegNoImage);
       case SOI: refuse(kJpegSoiDuplicate);
       case DHT: readHuffmanTables(in); break;
@@ -289,7 +314,9 @@ JpegFrameSize checkJpegHeader(std::span<const unsigned char> data) {
       case DNL:
       case COM: skipSegment(in); break;
       default:
-        if (marker >= APP0 && marker <= APP15) {
+        if (marker == APP1) {
+          readApp1(in, orientation);
+        } else if (marker >= APP0 && marker <= APP15) {
           skipSegment(in);
         } else if (marker >= 0xC3 && marker <= 0xCF) {  // lossless, differential and reserved frames
           refuse(kJpegSofUnsupported);

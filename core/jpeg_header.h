@@ -1,8 +1,20 @@
 // Reads a JPEG file's markers up to its first scan and refuses it as the desktop's decoder would:
-// the browser decodes pictures, but says nothing about why it cannot.
+// the browser decodes pictures, but says nothing about why it cannot. Also the limits every view
+// decodes within, and the EXIF orientation the picture is shown turned by.
 #pragma once
 
 #include <span>
+#include <string>
+
+// What a decoder may hold of one picture. Only pictures that need whole-image buffers (progressive
+// or multi-scan ones) come near it: it takes a progressive photo of 40 to 80 megapixels, and the
+// decoder refuses a larger one (error #49, no backing store) instead of taking gigabytes.
+constexpr long kJpegDecoderMemoryLimit = 256L << 20;
+
+// The largest picture any view decodes, in pixels: a decoder that holds the whole frame (as the
+// Windows one does, at four bytes a pixel) stays within the memory limit. A larger picture is
+// refused on every view with the same message, naming the file, before it is decoded.
+constexpr long long kMaxPicturePixels = 64'000'000;
 
 // The decoder's error numbers for the faults a header can have.
 enum JpegHeaderError {
@@ -35,13 +47,21 @@ enum JpegHeaderError {
   kJpegUnknownMarker = 68,
 };
 
-// The size the frame header gives the picture.
-struct JpegFrameSize {
+// The size the frame header gives the picture as stored, and how it is to be turned to be seen (an
+// EXIF orientation, 1 to 8): the first EXIF block decides, one that says nothing usable leaves 1.
+struct JpegHeader {
   int width = 0;
   int height = 0;
+  int orientation = 1;
 };
 
-// Throws EJPEG "JPEG error #<n>" when the header up to the first scan is one the decoder refuses;
-// returns the frame's size when the picture can be handed to a decoder. Data cut short reads as the
-// end of the image, as the decoder reads it.
-JpegFrameSize checkJpegHeader(std::span<const unsigned char> data);
+// Throws EJPEG "JPEG error #<n>" when the header up to the first scan is one the decoder refuses,
+// and EPlatformError (refuseTooLarge) for a picture larger than kMaxPicturePixels, at the point the
+// desktop's decoder has read the header; returns the header when the picture can be handed to a
+// decoder. Data cut short reads as the end of the image, as the decoder reads it. `path` is the
+// file's name as the game asked for it, for the message.
+JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::string& path);
+
+// Throws EPlatformError naming the file when a width x height picture is larger than any view
+// decodes.
+void refuseTooLarge(const std::string& path, long long width, long long height);

@@ -2,6 +2,9 @@
 #include "core/resampler.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "core/exif_orientation.h"
 
 namespace {
 
@@ -31,6 +34,20 @@ std::vector<Share> axisShares(int source, int target) {
   return shares;
 }
 
+// Where the pixel seen at (x, y) lies in the stored width x height picture.
+std::pair<int, int> storedPlace(int orientation, int x, int y, int width, int height) {
+  switch (orientation) {
+    case kMirrored: return {width - 1 - x, y};
+    case kHalfTurn: return {width - 1 - x, height - 1 - y};
+    case kUpsideDownMirror: return {x, height - 1 - y};
+    case kTransposed: return {y, x};
+    case kQuarterRight: return {y, height - 1 - x};
+    case kTransverse: return {width - 1 - y, height - 1 - x};
+    case kQuarterLeft: return {width - 1 - y, x};
+    default: return {x, y};
+  }
+}
+
 Axis groupBy(const std::vector<Share>& shares, int groups, int Share::*key) {
   Axis axis;
   axis.first.assign(groups + 1, 0);
@@ -44,31 +61,32 @@ Axis groupBy(const std::vector<Share>& shares, int groups, int Share::*key) {
 
 }  // namespace
 
-Resampler::Resampler(int sourceWidth, int sourceHeight, int width, int height)
-    : columns_(groupBy(axisShares(sourceWidth, width), width, &Share::target)),
-      rows_(groupBy(axisShares(sourceHeight, height), sourceHeight, &Share::source)),
-      width_(width),
-      height_(height),
-      sameSize_(sourceWidth == width && sourceHeight == height),
-      across_(static_cast<std::size_t>(width) * kRgb),
-      lastSource_(height, 0),
+Resampler::Resampler(int sourceWidth, int sourceHeight, int width, int height, int orientation)
+    : orientation_(orientation),
+      width_(turnsSideways(orientation) ? height : width),
+      height_(turnsSideways(orientation) ? width : height),
+      sameSize_(sourceWidth == width_ && sourceHeight == height_),
+      columns_(groupBy(axisShares(sourceWidth, width_), width_, &Share::target)),
+      rows_(groupBy(axisShares(sourceHeight, height_), sourceHeight, &Share::source)),
+      across_(static_cast<std::size_t>(width_) * kRgb),
+      lastSource_(height_, 0),
       bitmap_(std::make_shared<Bitmap>()) {
-  std::vector<int> firstSource(height, sourceHeight);
+  std::vector<int> firstSource(height_, sourceHeight);
   for (const Share& s : rows_.shares) {
     firstSource[s.target] = std::min(firstSource[s.target], s.source);
     lastSource_[s.target] = std::max(lastSource_[s.target], s.source);
   }
   // As many slots as output rows can be in progress at once.
   int inFlight = 1;
-  for (int t = 0, oldest = 0; t < height; ++t) {
+  for (int t = 0, oldest = 0; t < height_; ++t) {
     while (lastSource_[oldest] < firstSource[t]) ++oldest;
     inFlight = std::max(inFlight, t - oldest + 1);
   }
   slots_ = inFlight;
   sums_.assign(static_cast<std::size_t>(slots_) * across_.size(), 0.0f);
-  bitmap_->Width = width;
-  bitmap_->Height = height;
-  bitmap_->Rgb.resize(static_cast<std::size_t>(width) * height * kRgb);
+  bitmap_->Width = width_;
+  bitmap_->Height = height_;
+  bitmap_->Rgb.resize(static_cast<std::size_t>(width_) * height_ * kRgb);
 }
 
 void Resampler::addRow(const std::uint8_t* rgb) {
@@ -104,9 +122,27 @@ void Resampler::addRow(const std::uint8_t* rgb) {
 }
 
 BitmapPtr Resampler::picture() {
-  if (sameSize_) return bitmap_;            // rows the decoder never gave stay black
-  while (done_ < height_) finish(done_++);  // rows no source row reached stay black
-  return bitmap_;
+  // Rows the decoder never gave, or that no source row reached, stay black.
+  if (!sameSize_) {
+    while (done_ < height_) finish(done_++);
+  }
+  return orientation_ == kAsStored ? bitmap_ : turned();
+}
+
+BitmapPtr Resampler::turned() const {
+  const bool sideways = turnsSideways(orientation_);
+  auto seen = std::make_shared<Bitmap>();
+  seen->Width = sideways ? height_ : width_;
+  seen->Height = sideways ? width_ : height_;
+  seen->Rgb.resize(bitmap_->Rgb.size());
+  std::uint8_t* out = seen->Rgb.data();
+  for (int y = 0; y < seen->Height; ++y) {
+    for (int x = 0; x < seen->Width; ++x, out += kRgb) {
+      const auto [storedX, storedY] = storedPlace(orientation_, x, y, width_, height_);
+      std::copy_n(bitmap_->pixel(storedX, storedY), kRgb, out);
+    }
+  }
+  return seen;
 }
 
 void Resampler::finish(int target) {

@@ -6,6 +6,7 @@
 
 #include "art/kit/file_output.h"
 #include "art/kit/jpeg_writer.h"
+#include "tests/support/exif_block.h"
 #include "tests/support/media_samples.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,17 @@ int main(int argc, char** argv) {
   cut.resize(cut.size() * 2 / 3);
   writeFile(jpeg / "cut_short.jpg", cut);
   writeFile(jpeg / "claims_more.jpg", claimSize(encodeJpeg(small), 1000, 900));
+  // Photos with their cameras' EXIF blocks: stood up from each side, in both byte orders, and a
+  // block cut short.
+  const std::vector<unsigned char> photo = encodeJpeg(quadrantImage(48, 32));
+  for (int orientation = 1; orientation <= 8; ++orientation) {
+    const bool bigEndian = orientation % 2 == 0;
+    writeFile(jpeg / ("exif_" + std::to_string(orientation) + ".jpg"),
+              withSegment(photo, app1Segment(exifBlock(orientation, bigEndian))));
+  }
+  std::vector<unsigned char> cutBlock = exifBlock(6);
+  cutBlock.resize(cutBlock.size() - 20);
+  writeFile(jpeg / "exif_cut.jpg", withSegment(photo, app1Segment(cutBlock)));
 
   writeFile(wav / "broken_header.wav", brokenHeaderWav());
   writeFile(wav / "too_short.wav", std::string_view("8 bytes!"));

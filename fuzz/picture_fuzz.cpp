@@ -1,11 +1,13 @@
-// Fuzz target: any bytes as a picture file, decoded and resampled as the game does.
+// Fuzz target: any bytes as a picture file, decoded, turned as its EXIF block says and resampled as
+// the game does.
 //
 // The decoder works through every pixel a header claims, even when the data ends at once, so an
 // input claiming a huge picture takes seconds and a long run would cover little. Like the public
 // fuzzers of libjpeg, this target skips inputs whose header claims a large picture (here more than
 // 512 x 512, which doubles the executions a second against a megapixel's cap), and
 // it asks for a smaller image than the game's 320 x 320, which takes the same paths (the DCT scale,
-// shrinking and enlarging) for less work. The game's own handling of huge pictures is tested on the
+// shrinking and enlarging) for less work; not a square one, so that a picture stood up from its
+// side must still come out at the size asked. The game's own handling of huge pictures is tested on the
 // real decoder in the media tests.
 // libjpeg's header needs FILE and size_t declared before it.
 #include <stddef.h>
@@ -54,12 +56,12 @@ bool claimsTooMuch(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  constexpr int kSide = 40;
+  constexpr int kWidth = 40, kHeight = 24;
   if (claimsTooMuch(data, size)) return -1;  // not added to the corpus
   try {
-    const BitmapPtr picture = decodeJpeg({data, size}, kSide, kSide);
-    if (picture->Width != kSide || picture->Height != kSide ||
-        picture->Rgb.size() != static_cast<std::size_t>(kSide) * kSide * 3) {
+    const BitmapPtr picture = decodeJpeg({data, size}, kWidth, kHeight, "picture.jpg");
+    if (picture->Width != kWidth || picture->Height != kHeight ||
+        picture->Rgb.size() != static_cast<std::size_t>(kWidth) * kHeight * 3) {
       std::abort();
     }
   } catch (const EJPEG&) {

@@ -26,6 +26,7 @@ KELMORA_TEST_PACKAGES=(
   sox                                    # sounds in every WAVE encoding, for the tests of the sound reader
   clang libclang-rt-14-dev               # libFuzzer and the sanitizers' runtime
   xvfb xauth xdotool x11-utils imagemagick libx11-dev libxext-dev  # end-to-end tests on a virtual display
+  libimage-exiftool-perl                 # photos tagged with each EXIF orientation, as phones store them
   dbus at-spi2-core python3-pyatspi      # the game read and played as a screen reader does
   nodejs npm chromium firefox-esr        # browser tests: puppeteer-core drives headless Chromium and Firefox
   lintian desktop-file-utils appstream   # the Debian package, menu entry and metainfo checked

@@ -1,5 +1,6 @@
 // WIC decodes the frame a band of rows at a time into 32-bit BGRA; the bands stream through the
-// core's resampler, so only one band and the rows in progress are held beside the decoder.
+// core's resampler, which stands the picture as its EXIF orientation says, so only one band and the
+// rows in progress are held beside the decoder.
 #include "windows/wic_pictures.h"
 
 #include <windows.h>
@@ -27,9 +28,6 @@ namespace {
 // one has its first MiB checked (no JPEG's markers come near that) and is decoded from disk.
 constexpr std::uint64_t kWholeFile = 64u << 20;
 constexpr std::uint64_t kHeaderPart = 1u << 20;
-// What the decoder may hold of one picture, as the desktop's decoder is held: a frame that would
-// take more is refused (JPEG error #49) instead of taking gigabytes.
-constexpr std::uint64_t kMaxDecodedBytes = 256u << 20;
 constexpr UINT kBandRows = 32;
 constexpr UINT kBgra = 4;
 
@@ -65,6 +63,7 @@ void check(HRESULT result) {
 struct CheckedFile {
   std::vector<unsigned char> bytes;
   bool whole = false;
+  int orientation = 1;
 };
 
 CheckedFile readChecked(const std::string& path) {
@@ -78,10 +77,9 @@ CheckedFile readChecked(const std::string& path) {
     if (!file.readStart(checked.whole ? static_cast<std::uint64_t>(size) : kHeaderPart, checked.bytes))
       fileError("Cannot read", path, GetLastError());
   }
-  // Refused before the decoder sees it: a decoder may take memory for the size a header claims.
-  const JpegFrameSize claimed = checkJpegHeader(checked.bytes);
-  if (std::uint64_t(claimed.width) * std::uint64_t(claimed.height) * kBgra > kMaxDecodedBytes)
-    refuse(kJpegNoBackingStore);
+  // Refused before the decoder sees it, which holds the whole frame: a picture larger than any view
+  // decodes among the rest.
+  checked.orientation = checkJpegHeader(checked.bytes, path).orientation;
   return checked;
 }
 
@@ -115,7 +113,8 @@ BitmapPtr decode(CheckedFile checked, const std::string& path, int width, int he
   check(converter->Initialize(frame.p, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                               WICBitmapPaletteTypeCustom));
 
-  Resampler resampler(static_cast<int>(sourceWidth), static_cast<int>(sourceHeight), width, height);
+  Resampler resampler(static_cast<int>(sourceWidth), static_cast<int>(sourceHeight), width, height,
+                      checked.orientation);
   const UINT stride = sourceWidth * kBgra;
   std::vector<BYTE> band(static_cast<std::size_t>(stride) * kBandRows);
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(sourceWidth) * 3);

@@ -20,6 +20,8 @@
 #include <jpeglib.h>
 
 #include "core/errors.h"
+#include "core/exif_orientation.h"
+#include "core/jpeg_header.h"
 #include "core/resampler.h"
 
 namespace {
@@ -180,17 +182,34 @@ class FileSource {
   int readError_ = 0;
 };
 
-// Decodes from the source that attachSource(info) sets, into exactly width x height pixels.
+// The orientation of the first EXIF block among the APP1 segments the decoder saved.
+int savedOrientation(const jpeg_decompress_struct& info) {
+  for (jpeg_saved_marker_ptr m = info.marker_list; m != nullptr; m = m->next) {
+    if (m->marker != JPEG_APP0 + 1) continue;
+    const int orientation = exifOrientation({m->data, m->data_length});
+    if (orientation != 0) return orientation;
+  }
+  return kAsStored;
+}
+
+// Decodes from the source that attachSource(info) sets, into exactly width x height pixels as seen.
 template <class AttachSource>
-BitmapPtr decode(const AttachSource& attachSource, int width, int height) {
+BitmapPtr decode(const AttachSource& attachSource, int width, int height, const std::string& path) {
   Decompressor decoder;
   jpeg_decompress_struct& info = decoder.info;
   decoder.run([&] {
     attachSource(info);
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
+  });
+  refuseTooLarge(path, info.image_width, info.image_height);
+  const int orientation = savedOrientation(info);
+  // A picture stored on its side is decoded to the size it has before it is stood up.
+  const bool sideways = turnsSideways(orientation);
+  decoder.run([&] {
     info.out_color_space = decodesAsCmyk(info) ? JCS_CMYK : JCS_RGB;
     info.scale_num = chooseScaleNum(static_cast<int>(info.image_width), static_cast<int>(info.image_height),
-                                    width, height);
+                                    sideways ? height : width, sideways ? width : height);
     info.scale_denom = kScaleDenom;
     jpeg_start_decompress(&info);
   });
@@ -202,7 +221,8 @@ BitmapPtr decode(const AttachSource& attachSource, int width, int height) {
   for (JDIMENSION r = 0; r < kBatchRows; ++r) rows[r] = &batch[r * rowSize];
   std::vector<JSAMPLE> converted(decodesAsCmyk(info) ? static_cast<std::size_t>(sourceWidth) * kRgb : 0);
 
-  Resampler resampler(static_cast<int>(sourceWidth), static_cast<int>(info.output_height), width, height);
+  Resampler resampler(static_cast<int>(sourceWidth), static_cast<int>(info.output_height), width, height,
+                      orientation);
   while (info.output_scanline < info.output_height) {
     JDIMENSION got = 0;
     decoder.run([&] { got = jpeg_read_scanlines(&info, rows.data(), kBatchRows); });
@@ -227,9 +247,9 @@ int chooseScaleNum(int srcWidth, int srcHeight, int dstWidth, int dstHeight) {
   return kMaxScaleNum;
 }
 
-BitmapPtr decodeJpeg(std::span<const unsigned char> data, int width, int height) {
+BitmapPtr decodeJpeg(std::span<const unsigned char> data, int width, int height, const std::string& path) {
   return decode([&](jpeg_decompress_struct& info) { jpeg_mem_src(&info, data.data(), data.size()); }, width,
-                height);
+                height, path);
 }
 
 BitmapPtr JpegPictureLoader::loadFile(const std::string& path, int width, int height) {
@@ -237,7 +257,7 @@ BitmapPtr JpegPictureLoader::loadFile(const std::string& path, int width, int he
   if (file.fd < 0) throwFileError("Cannot open", path, errno);
   FileSource source(file.fd);
   try {
-    return decode([&](jpeg_decompress_struct& info) { source.attach(info); }, width, height);
+    return decode([&](jpeg_decompress_struct& info) { source.attach(info); }, width, height, path);
   } catch (const EJPEG&) {
     if (source.readError() != 0) throwFileError("Cannot read", path, source.readError());
     throw;

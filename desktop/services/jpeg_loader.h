@@ -1,4 +1,5 @@
-// JPEG pictures decoded with libjpeg, scaled while they stream to exactly the size they are shown at.
+// JPEG pictures decoded with libjpeg, scaled while they stream to exactly the size they are shown at,
+// turned as their EXIF orientation says.
 #pragma once
 
 #include <span>
@@ -7,19 +8,14 @@
 #include "core/bitmap.h"
 #include "core/services.h"
 
-// Only pictures that need whole-image buffers (progressive or multi-scan ones) come near this: it
-// takes a progressive photo of 40 to 80 megapixels, and the decoder refuses a larger one
-// (JERR_NO_BACKING_STORE) instead of taking gigabytes.
-constexpr long kJpegDecoderMemoryLimit = 256L << 20;
-
 // The numerator M (1..16) of the DCT scale M/8 to decode a srcWidth x srcHeight picture at: the
 // smallest whose output still covers dstWidth x dstHeight, or 16 when none does.
 int chooseScaleNum(int srcWidth, int srcHeight, int dstWidth, int dstHeight);
 
-// Decodes JPEG data into exactly width x height RGB pixels, proportions not kept. A picture cut
-// short decodes with gray in place of what is missing. Throws EJPEG "JPEG error #<n>" with the
-// decoder's own error number.
-BitmapPtr decodeJpeg(std::span<const unsigned char> data, int width, int height);
+// Decodes JPEG data into exactly width x height RGB pixels as seen, proportions not kept. A picture
+// cut short decodes with gray in place of what is missing. Throws EJPEG "JPEG error #<n>" with the
+// decoder's own error number, and EPlatformError naming `path` for a picture too large to decode.
+BitmapPtr decodeJpeg(std::span<const unsigned char> data, int width, int height, const std::string& path);
 
 // Decodes a file as above, reading it as the decoder goes: memory does not depend on the file's
 // size. EPlatformError when the file cannot be opened or read.

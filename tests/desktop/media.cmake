@@ -8,6 +8,9 @@ add_executable(media_tests
   ${CMAKE_CURRENT_LIST_DIR}/media/jpeg_header_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/sdl_sound_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/media_samples.cpp)
+# Photos as phones store them, made by the script the other views' tests use too.
+target_compile_definitions(media_tests PRIVATE
+  KELMORA_MAKE_PHOTOS="${PROJECT_SOURCE_DIR}/tests/support/make_photos.sh")
 target_include_directories(media_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../core ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(media_tests PRIVATE kelmora_desktop_services kelmora_wav GTest::gtest_main)
 # No SDL_AUDIODRIVER here: without a sound card the device falls back to SDL's dummy driver itself.

@@ -29,11 +29,11 @@ EM_JS(void, pageDropPicture, (int id), { Module.pictures.drop(id); });
 void checkPicture(const std::string& path, const PageFile& start) {
   if (start.state == PageFile::State::Unreadable) throw EPlatformError(cannotOpen(path, start.reason));
   try {
-    checkJpegHeader(start.bytes);
+    checkJpegHeader(start.bytes, path);
   } catch (const EJPEG&) {
     // Perhaps only cut short here: the whole file decides.
     if (start.whole) throw;
-    checkJpegHeader(readPageFile(path, SIZE_MAX).bytes);
+    checkJpegHeader(readPageFile(path, SIZE_MAX).bytes, path);
   }
 }
 

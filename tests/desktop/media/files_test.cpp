@@ -14,16 +14,16 @@
 #include <typeinfo>
 #include <vector>
 
+#include "art/kit/jpeg_writer.h"
 #include "board/form.h"
-#include "doubles/recording_url_opener.h"
-#include "doubles/scripted_random.h"
-#include "game_fixture.h"
 #include "core/errors.h"
 #include "desktop/services/disk_files.h"
 #include "desktop/services/jpeg_loader.h"
 #include "desktop/services/sdl_sound.h"
+#include "doubles/recording_url_opener.h"
+#include "doubles/scripted_random.h"
+#include "game_fixture.h"
 #include "tests/support/media_samples.h"
-#include "art/kit/jpeg_writer.h"
 
 namespace {
 
@@ -152,13 +152,12 @@ std::vector<BadInput> badInputs() {
        &typeid(EMCIDeviceError), "Cannot open file \"Bin/Melody/03.wav\". Permission denied", nullptr, true},
       {"WavWithBrokenHeader", Media::Sound, layFile(kSoundFile, brokenHeaderWav()), Outcome::Rejected,
        &typeid(EMCIDeviceError), "Cannot play file \"Bin/Melody/03.wav\". Its sound format describes no sound."},
-      // The header claims 65,500 x 65,500; the data ends after 16 x 16: streamed, all but gray.
+      // The header claims 65,500 x 65,500: larger than any view decodes, refused before decoding.
       {"JpegClaiming65500Square", Media::Picture,
-       layFile(kPicture, claimSize(encodeJpeg(quadrantImage(16, 16)), 65500, 65500)), Outcome::Shown, nullptr,
-       "",
-       [](const Bitmap& b) {
-         return near(b, 0, 0, {128, 128, 128}) && near(b, 319, 319, {128, 128, 128});
-       }},
+       layFile(kPicture, claimSize(encodeJpeg(quadrantImage(16, 16)), 65500, 65500)), Outcome::Rejected,
+       &typeid(EPlatformError),
+       "Cannot show file \"Bin/Image/7.jpg\". Its picture of 65500 x 65500 pixels is larger than 64 "
+       "megapixels."},
       // Refused at its first bytes, without reading the rest.
       {"SparsePictureOf8GiB", Media::Picture, layHuge(kPicture), Outcome::Rejected, &typeid(EJPEG),
        jpegError(JERR_NO_SOI)},
@@ -258,6 +257,29 @@ TEST_F(MediaFiles, DecodesPicturesAtTheImagesSizeTimesThePictureScale) {
     ASSERT_NE(form.Image1.Picture, nullptr);
     EXPECT_EQ(form.Image1.Picture->Width, std::lround(320 * scale)) << scale;
     EXPECT_EQ(form.Image1.Picture->Height, std::lround(320 * scale)) << scale;
+  }
+}
+
+// Photos as phones store them, one for each EXIF orientation, all of the same upright scene.
+TEST_F(MediaFiles, ShowsEveryPhotoStandingAsItWasTaken) {
+  ASSERT_EQ(std::system(KELMORA_MAKE_PHOTOS " photos"), 0) << "the photos could not be made";
+  for (int orientation = 1; orientation <= 8; ++orientation) {
+    SCOPED_TRACE("orientation " + std::to_string(orientation));
+    std::filesystem::create_directories("Bin/Image");
+    std::filesystem::copy_file("photos/orientation-" + std::to_string(orientation) + ".jpg", kPicture,
+                               std::filesystem::copy_options::overwrite_existing);
+    form.Image1.Picture = nullptr;
+    form.ShowPictureFile(kPicture);
+    ASSERT_NE(form.Image1.Picture, nullptr);
+    const Bitmap& b = *form.Image1.Picture;
+    ASSERT_EQ(b.Width, 320);
+    ASSERT_EQ(b.Height, 320);
+    EXPECT_TRUE(near(b, 4, 4, {255, 0, 0}));
+    EXPECT_TRUE(near(b, 315, 4, {0, 255, 0}));
+    EXPECT_TRUE(near(b, 4, 315, {0, 0, 255}));
+    EXPECT_TRUE(near(b, 315, 315, {255, 255, 0}));
+    EXPECT_TRUE(near(b, 80, 80, {255, 0, 0}));
+    EXPECT_TRUE(near(b, 240, 240, {255, 255, 0}));
   }
 }
 

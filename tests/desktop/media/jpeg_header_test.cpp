@@ -8,14 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "art/kit/jpeg_writer.h"
 #include "core/errors.h"
 #include "desktop/services/jpeg_loader.h"
+#include "tests/support/exif_block.h"
 #include "tests/support/media_samples.h"
-#include "art/kit/jpeg_writer.h"
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
+
+const std::string kName = "Bin/Image/7.jpg";
 
 // What a reader says of the bytes: its error message, or "" when it takes them.
 template <class Read>
@@ -23,20 +26,22 @@ std::string verdict(const Read& read) {
   try {
     read();
     return "";
-  } catch (const EJPEG& e) {
+  } catch (const EPlatformError& e) {
     return e.what();
   }
 }
 
 std::string decoderVerdict(const Bytes& jpeg) {
-  return verdict([&] { decodeJpeg(jpeg, 32, 32); });
+  return verdict([&] { decodeJpeg(jpeg, 32, 32, kName); });
 }
 std::string headerVerdict(const Bytes& jpeg) {
-  return verdict([&] { checkJpegHeader(jpeg); });
+  return verdict([&] { checkJpegHeader(jpeg, kName); });
 }
 
 const Bytes kBaseline = encodeJpeg(quadrantImage(32, 32));
 const Bytes kProgressive = encodeJpeg(quadrantImage(32, 32), {.progressive = true});
+const Bytes kFullColourProgressive =
+    encodeJpeg(quadrantImage(32, 32), {.progressive = true, .fullColorResolution = true});
 
 // The offset of the first segment with this marker, found by walking the segments from SOI.
 std::size_t segment(const Bytes& jpeg, int marker) {
@@ -117,6 +122,12 @@ TEST(JpegHeader, RefusesExactlyWhatTheDecoderRefusesAndWithTheSameNumber) {
       {"claiming 65,500 x 65,500", claimSize(kBaseline, 65500, 65500)},
       {"progressive, claiming 65,500 x 65,500", claimSize(kProgressive, 65500, 65500)},
       {"progressive, claiming 6,000 x 6,000", claimSize(kProgressive, 6000, 6000)},
+      {"progressive in full colour, claiming 7,000 x 7,000", claimSize(kFullColourProgressive, 7000, 7000)},
+      {"claiming 8,000 x 8,000: as large as any view decodes", claimSize(kBaseline, 8000, 8000)},
+      {"claiming 8,000 x 8,001: larger", claimSize(kBaseline, 8000, 8001)},
+      {"progressive, claiming 8,000 x 8,001", claimSize(kProgressive, 8000, 8001)},
+      {"an EXIF block cut short by the end of the file",
+       cut(withSegment(kBaseline, app1Segment(exifBlock(6))), 40)},
       {"empty", {}},
       {"a PNG", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'}},
       {"one byte", {0xFF}},
@@ -172,5 +183,49 @@ TEST(JpegHeader, RefusesExactlyWhatTheDecoderRefusesAndWithTheSameNumber) {
 TEST(JpegHeader, TheBadFilesOfTheBinFolderGetTheirNumbers) {
   EXPECT_EQ(headerVerdict({}), "JPEG error #" + std::to_string(JERR_INPUT_EMPTY));
   EXPECT_EQ(headerVerdict({0x89, 'P', 'N', 'G'}), "JPEG error #" + std::to_string(JERR_NO_SOI));
-  EXPECT_EQ(headerVerdict(claimSize(kBaseline, 65500, 65500)), "");
+  EXPECT_EQ(headerVerdict(claimSize(kFullColourProgressive, 7000, 7000)),
+            "JPEG error #" + std::to_string(JERR_NO_BACKING_STORE));
+}
+
+TEST(JpegHeader, APictureTooLargeForAnyViewIsRefusedNamingTheFile) {
+  EXPECT_EQ(headerVerdict(claimSize(kBaseline, 65500, 65500)),
+            "Cannot show file \"Bin/Image/7.jpg\". Its picture of 65500 x 65500 pixels is larger than 64 "
+            "megapixels.");
+  EXPECT_EQ(headerVerdict(claimSize(kBaseline, 8000, 8000)), "");
+}
+
+// The orientation the header check reads is the one the desktop's decoder turns the picture by:
+// a picture of a red left half, seen turned a quarter, has red on top or at the bottom.
+TEST(JpegHeader, ReadsTheOrientationOfTheFirstExifBlock) {
+  const Bytes leftRed = encodeJpeg(paintedImage(32, 16, [](int x, int) {
+    return x < 16 ? Rgb{255, 0, 0} : Rgb{0, 0, 255};
+  }));
+  const Bytes xmp = app1Segment({'h', 't', 't', 'p', ':', '/', '/', 'n', 's', '.', 0});
+  struct Case {
+    const char* name;
+    Bytes jpeg;
+    int orientation;
+  };
+  const Case cases[] = {
+      {"no EXIF block", leftRed, 1},
+      {"a camera's block, Intel order", withSegment(leftRed, app1Segment(exifBlock(6))), 6},
+      {"a camera's block, Motorola order", withSegment(leftRed, app1Segment(exifBlock(8, true))), 8},
+      {"an XMP block before it", withSegment(withSegment(leftRed, app1Segment(exifBlock(6))), xmp), 6},
+      {"a second EXIF block after it",
+       withSegment(withSegment(leftRed, app1Segment(exifBlock(6))), app1Segment(exifBlock(8))), 8},
+      {"an absurd orientation", withSegment(leftRed, app1Segment(exifBlock(9))), 1},
+      {"a broken block", withSegment(leftRed, app1Segment(cut(exifBlock(6), 20))), 1},
+      {"a block with a length that cannot be", withSegment(leftRed, {0xFF, 0xE1, 0, 1}), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(checkJpegHeader(c.jpeg, kName).orientation, c.orientation);
+    const BitmapPtr seen = decodeJpeg(c.jpeg, 16, 16, kName);
+    const std::uint8_t* top = seen->pixel(8, 0);
+    const std::uint8_t* bottom = seen->pixel(8, 15);
+    const bool redOnTop = top[0] > 200 && top[2] < 60 && bottom[0] < 60;
+    const bool redBelow = bottom[0] > 200 && bottom[2] < 60 && top[0] < 60;
+    EXPECT_EQ(redOnTop, c.orientation == 6);
+    EXPECT_EQ(redBelow, c.orientation == 8);
+  }
 }

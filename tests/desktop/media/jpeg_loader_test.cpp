@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
-#include "core/errors.h"
-#include "tests/support/media_samples.h"
 #include "art/kit/jpeg_writer.h"
+#include "core/errors.h"
+#include "game_fixture.h"
+#include "tests/support/exif_block.h"
+#include "tests/support/media_samples.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ Image flatImage(int width, int height, Rgb colour) {
 }
 
 std::string jpegError(int code) { return "JPEG error #" + std::to_string(code); }
+
+const std::string kName = "Bin/Image/7.jpg";
 
 }  // namespace
 
@@ -77,7 +80,7 @@ TEST(DecodeJpeg, FillsTheWholeTargetWithoutKeepingProportions) {
     SCOPED_TRACE(std::to_string(c.srcWidth) + " x " + std::to_string(c.srcHeight) + " to " +
                  std::to_string(c.dstWidth) + " x " + std::to_string(c.dstHeight));
     const BitmapPtr b =
-        decodeJpeg(encodeJpeg(quadrantImage(c.srcWidth, c.srcHeight)), c.dstWidth, c.dstHeight);
+        decodeJpeg(encodeJpeg(quadrantImage(c.srcWidth, c.srcHeight)), c.dstWidth, c.dstHeight, kName);
     ASSERT_EQ(b->Width, c.dstWidth);
     ASSERT_EQ(b->Height, c.dstHeight);
     ASSERT_EQ(b->Rgb.size(), static_cast<std::size_t>(c.dstWidth) * c.dstHeight * 3);
@@ -91,6 +94,27 @@ TEST(DecodeJpeg, FillsTheWholeTargetWithoutKeepingProportions) {
   }
 }
 
+// A photo stored as its camera's sensor saw it stands as its EXIF block says, scaled to the size
+// asked; stored on its side, it is decoded at the DCT scale its turned size needs.
+TEST(DecodeJpeg, StandsAPhotoAsItsExifBlockSays) {
+  const Rgb stored[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};  // by corner
+  const std::vector<unsigned char> photo = encodeJpeg(quadrantImage(2560, 1280));
+  for (int orientation = 1; orientation <= 8; ++orientation) {
+    for (const bool bigEndian : {false, true}) {
+      SCOPED_TRACE("orientation " + std::to_string(orientation) + (bigEndian ? ", Motorola" : ", Intel"));
+      const BitmapPtr b =
+          decodeJpeg(withSegment(photo, app1Segment(exifBlock(orientation, bigEndian))), 160, 320, kName);
+      ASSERT_EQ(b->Width, 160);
+      ASSERT_EQ(b->Height, 320);
+      const std::array<int, 4>& corner = kSeenCorners[orientation];
+      EXPECT_TRUE(colourNear(*b, 0, 0, stored[corner[0]]));
+      EXPECT_TRUE(colourNear(*b, 159, 0, stored[corner[1]]));
+      EXPECT_TRUE(colourNear(*b, 0, 319, stored[corner[2]]));
+      EXPECT_TRUE(colourNear(*b, 159, 319, stored[corner[3]]));
+    }
+  }
+}
+
 TEST(DecodeJpeg, AveragesDetailFinerThanAnOutputPixel) {
   // One-pixel black and white stripes, shrunk 4:1 across: every output pixel is their mean.
   const Image stripes = paintedImage(1280, 320, [](int x, int) {
@@ -99,7 +123,7 @@ TEST(DecodeJpeg, AveragesDetailFinerThanAnOutputPixel) {
   JpegOptions lossless;
   lossless.quality = 100;
   lossless.fullColorResolution = true;
-  const BitmapPtr b = decodeJpeg(encodeJpeg(stripes, lossless), 320, 320);
+  const BitmapPtr b = decodeJpeg(encodeJpeg(stripes, lossless), 320, 320, kName);
   for (int x : {0, 100, 319}) EXPECT_TRUE(colourNear(*b, x, 160, {128, 128, 128}));
 }
 
@@ -121,7 +145,7 @@ TEST(DecodeJpeg, ConvertsEveryColourSpaceToRgb) {
       {"YCCK", encodeCmykJpeg(picture, true), colour},
   };
   for (const Case& c : cases) {
-    const BitmapPtr b = decodeJpeg(c.jpeg, 32, 32);
+    const BitmapPtr b = decodeJpeg(c.jpeg, 32, 32, kName);
     EXPECT_TRUE(colourNear(*b, 16, 16, c.want)) << c.kind;
   }
 }
@@ -137,6 +161,7 @@ TEST(DecodeJpeg, RejectsWhatTheDecoderRejectsWithItsOwnErrorNumber) {
   }
   JpegOptions progressive;
   progressive.progressive = true;
+  progressive.fullColorResolution = true;
   struct Case {
     const char* what;
     std::vector<unsigned char> data;
@@ -144,13 +169,13 @@ TEST(DecodeJpeg, RejectsWhatTheDecoderRejectsWithItsOwnErrorNumber) {
   } cases[] = {
       {"headers without image data", headerOnly, JERR_SOF_NO_SOS},
       {"a frame of no pixels", claimSize(good, 0, 16), JERR_EMPTY_IMAGE},
-      // Progressive pictures need whole-image buffers: this one would take gigabytes.
-      {"a huge progressive picture", claimSize(encodeJpeg(flatImage(16, 16, {}), progressive), 65500, 65500),
+      // Progressive pictures need whole-image buffers: this one of 49 megapixels would take 300 MB.
+      {"a large progressive picture", claimSize(encodeJpeg(flatImage(16, 16, {}), progressive), 7000, 7000),
        JERR_NO_BACKING_STORE},
   };
   for (const Case& c : cases) {
     try {
-      decodeJpeg(c.data, 320, 320);
+      decodeJpeg(c.data, 320, 320, kName);
       ADD_FAILURE() << c.what << " decoded";
     } catch (const EJPEG& e) {
       EXPECT_EQ(e.what(), jpegError(c.code)) << c.what;
@@ -174,7 +199,7 @@ TEST(JpegPictureLoader, ReadsAFileOfManyBuffersAsTheSameBytesInMemory) {
   dir.write("big.jpg", asText(jpeg));
 
   const BitmapPtr fromFile = JpegPictureLoader().loadFile("big.jpg", 320, 320);
-  const BitmapPtr fromMemory = decodeJpeg(jpeg, 320, 320);
+  const BitmapPtr fromMemory = decodeJpeg(jpeg, 320, 320, "big.jpg");
   EXPECT_EQ(fromFile->Rgb, fromMemory->Rgb);
 }
 
