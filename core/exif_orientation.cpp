@@ -30,6 +30,7 @@ class Tiff {
     std::uint32_t magic = 0;
     return read(2, 2, magic) && magic == 42;
   }
+  bool bigEndian() const { return bigEndian_; }
   bool read(std::size_t at, std::size_t bytes, std::uint32_t& value) const {
     if (at > data_.size() || bytes > data_.size() - at) return false;
     value = 0;
@@ -45,30 +46,35 @@ class Tiff {
   bool bigEndian_ = false;
 };
 
-int orientationIn(const Tiff& tiff) {
+// The orientation entry of the first IFD, and where its value lies in the TIFF data.
+ExifOrientationTag orientationIn(const Tiff& tiff) {
+  const ExifOrientationTag asStored{kAsStored};
   std::uint32_t ifd = 0, entries = 0;
-  if (!tiff.read(4, 4, ifd) || !tiff.read(ifd, 2, entries)) return kAsStored;
+  if (!tiff.read(4, 4, ifd) || !tiff.read(ifd, 2, entries)) return asStored;
   for (std::uint32_t i = 0; i < entries; ++i) {
     const std::size_t entry = std::size_t{ifd} + 2 + i * kEntrySize;
     std::uint32_t tag = 0, type = 0, count = 0, value = 0;
     if (!tiff.read(entry, 2, tag) || !tiff.read(entry + 2, 2, type) || !tiff.read(entry + 4, 4, count) ||
         !tiff.read(entry + 8, 2, value)) {
-      return kAsStored;
+      return asStored;
     }
     if (tag != kOrientationTag) continue;
-    if (type != kShortType || count != 1 || value < kAsStored || value > kQuarterLeft) return kAsStored;
-    return static_cast<int>(value);
+    if (type != kShortType || count != 1 || value < kAsStored || value > kQuarterLeft) return asStored;
+    return {static_cast<int>(value), entry + 8, tiff.bigEndian()};
   }
-  return kAsStored;
+  return asStored;
 }
 
 }  // namespace
 
-int exifOrientation(std::span<const unsigned char> app1) {
-  if (app1.size() < kTiffStart) return 0;
+ExifOrientationTag exifOrientation(std::span<const unsigned char> app1) {
+  if (app1.size() < kTiffStart) return {};
   for (std::size_t i = 0; i < kTiffStart; ++i) {
-    if (app1[i] != kExifSignature[i]) return 0;
+    if (app1[i] != kExifSignature[i]) return {};
   }
   Tiff tiff(app1.subspan(kTiffStart));
-  return tiff.readOrder() ? orientationIn(tiff) : kAsStored;
+  if (!tiff.readOrder()) return {kAsStored};
+  ExifOrientationTag tag = orientationIn(tiff);
+  if (tag.valueAt != 0) tag.valueAt += kTiffStart;
+  return tag;
 }

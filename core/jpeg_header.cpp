@@ -59,6 +59,8 @@ class Source {
   void skip(long count) {
     while (count-- > 0) byte();
   }
+  // How far the data has been read; past its end while end markers are made up.
+  std::size_t position() const { return pos_ + fake_; }
 
  private:
   std::span<const unsigned char> data_;
@@ -266,13 +268,20 @@ void readArithmeticConditioning(Source& in) {
 void skipSegment(Source& in) { in.skip(in.word() - 2); }
 
 // An APP1 segment, read as the decoder saves it: the first EXIF block among them sets the
-// orientation (0 until one has).
-void readApp1(Source& in, int& orientation) {
+// orientation (0 until one has), and where its value lies in the file.
+void readApp1(Source& in, JpegHeader& header) {
   const long length = in.word() - 2;
+  const std::size_t start = in.position();
   std::vector<unsigned char> payload;
   payload.reserve(static_cast<std::size_t>(std::max(0L, length)));
   for (long i = 0; i < length; ++i) payload.push_back(static_cast<unsigned char>(in.byte()));
-  if (orientation == 0) orientation = exifOrientation(payload);
+  if (header.orientation != 0) return;
+  const ExifOrientationTag tag = exifOrientation(payload);
+  header.orientation = tag.orientation;
+  if (tag.valueAt != 0) {
+    header.orientationAt = start + tag.valueAt;
+    header.orientationBigEndian = tag.bigEndian;
+  }
 }
 
 }  // namespace
@@ -290,7 +299,7 @@ JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::strin
   if (in.byte() != 0xFF || in.byte() != SOI) refuse(kJpegNoSoi);
   Frame frame;
   std::array<bool, kTables> quantDefined{};
-  int orientation = 0;
+  JpegHeader header{.orientation = 0};
   for (;;) {
     const int marker = nextMarker(in);
     switch (marker) {
@@ -301,7 +310,10 @@ JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::strin
       case SOF10: readFrame(in, frame, true); break;
       case SOS:
         readScanHeader(in, frame, quantDefined, path);
-        return {frame.width, frame.height, orientation == 0 ? int{kAsStored} : orientation};
+        header.width = frame.width;
+        header.height = frame.height;
+        if (header.orientation == 0) header.orientation = kAsStored;
+        return header;
       case EOI: refuse(frame.seen ? kJpegSofNoSos : kJpegNoImage);
       case SOI: refuse(kJpegSoiDuplicate);
       case DHT: readHuffmanTables(in); break;
@@ -315,7 +327,7 @@ JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::strin
       case COM: skipSegment(in); break;
       default:
         if (marker == APP1) {
-          readApp1(in, orientation);
+          readApp1(in, header);
         } else if (marker >= APP0 && marker <= APP15) {
           skipSegment(in);
         } else if (marker >= 0xC3 && marker <= 0xCF) {  // lossless, differential and reserved frames

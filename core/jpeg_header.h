@@ -3,6 +3,7 @@
 // decodes within, and the EXIF orientation the picture is shown turned by.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -53,6 +54,10 @@ struct JpegHeader {
   int width = 0;
   int height = 0;
   int orientation = 1;
+  // Where in the file the orientation's 16-bit value lies, in the block's byte order (0 when no
+  // value gave it): a decoder that turns pictures by itself is handed the file with 1 written there.
+  std::size_t orientationAt = 0;
+  bool orientationBigEndian = false;
 };
 
 // Throws EJPEG "JPEG error #<n>" when the header up to the first scan is one the decoder refuses,

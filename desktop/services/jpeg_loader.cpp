@@ -186,7 +186,7 @@ class FileSource {
 int savedOrientation(const jpeg_decompress_struct& info) {
   for (jpeg_saved_marker_ptr m = info.marker_list; m != nullptr; m = m->next) {
     if (m->marker != JPEG_APP0 + 1) continue;
-    const int orientation = exifOrientation({m->data, m->data_length});
+    const int orientation = exifOrientation({m->data, m->data_length}).orientation;
     if (orientation != 0) return orientation;
   }
   return kAsStored;

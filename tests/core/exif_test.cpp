@@ -33,8 +33,14 @@ constexpr std::size_t kTiff = 6, kOrientationEntry = kTiff + 8 + 2 + 12;
 TEST(ExifOrientation, IsReadInEitherByteOrder) {
   for (const bool bigEndian : {false, true}) {
     for (int orientation = 1; orientation <= 8; ++orientation) {
-      EXPECT_EQ(exifOrientation(exifBlock(orientation, bigEndian)), orientation)
-          << (bigEndian ? "Motorola" : "Intel") << " order";
+      SCOPED_TRACE(std::string(bigEndian ? "Motorola" : "Intel") + " order, " + std::to_string(orientation));
+      const Bytes block = exifBlock(orientation, bigEndian);
+      const ExifOrientationTag tag = exifOrientation(block);
+      EXPECT_EQ(tag.orientation, orientation);
+      // Where the value lies, for a decoder that must be told the picture is upright.
+      EXPECT_EQ(tag.bigEndian, bigEndian);
+      EXPECT_EQ(block.at(tag.valueAt + (bigEndian ? 1 : 0)), orientation);
+      EXPECT_EQ(block.at(tag.valueAt + (bigEndian ? 0 : 1)), 0);
     }
   }
 }
@@ -66,7 +72,11 @@ TEST(ExifOrientation, ABlockThatSaysNothingUsableLeavesThePictureAsStored) {
       {"orientation as a 32-bit value", exifPayload({{0x0112, 4, 1, 6}}, false), kAsStored},
       {"two orientations in one entry", exifPayload({{0x0112, 3, 2, 6}}, false), kAsStored},
   };
-  for (const Case& c : cases) EXPECT_EQ(exifOrientation(c.app1), c.orientation) << c.name;
+  for (const Case& c : cases) {
+    const ExifOrientationTag tag = exifOrientation(c.app1);
+    EXPECT_EQ(tag.orientation, c.orientation) << c.name;
+    EXPECT_EQ(tag.valueAt, 0u) << c.name;
+  }
 }
 
 namespace {

@@ -219,7 +219,13 @@ TEST(JpegHeader, ReadsTheOrientationOfTheFirstExifBlock) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(checkJpegHeader(c.jpeg, kName).orientation, c.orientation);
+    const JpegHeader header = checkJpegHeader(c.jpeg, kName);
+    EXPECT_EQ(header.orientation, c.orientation);
+    // Where the value lies in the file, for a browser that must be told the picture is upright.
+    ASSERT_EQ(header.orientationAt != 0, c.orientation != 1);
+    if (header.orientationAt != 0) {
+      EXPECT_EQ(c.jpeg.at(header.orientationAt + (header.orientationBigEndian ? 1 : 0)), c.orientation);
+    }
     const BitmapPtr seen = decodeJpeg(c.jpeg, 16, 16, kName);
     const std::uint8_t* top = seen->pixel(8, 0);
     const std::uint8_t* bottom = seen->pixel(8, 15);
