@@ -6,6 +6,7 @@ import './first_frame.test.mjs';
 import './play.test.mjs';
 import './bad_files.test.mjs';
 import './sounds.test.mjs';
+import './photos.test.mjs';
 import './hosts.test.mjs';
 import './slow_link.test.mjs';
 import './sharp.test.mjs';

@@ -53,6 +53,21 @@ describe('broken files', () => {
     assert.equal(await answerAndSeeThePicture(game), kBuiltInPicture);
   });
 
+  test('a picture claiming 65,500 x 65,500 pixels brings the error box naming it, as on every view', async (t) => {
+    const folder = await copyOfSite(t);
+    const claiming = await readFile(path.join(folder, 'Bin/Image/0.jpg'));
+    const frame = claiming.findIndex((b, i) => b === 0xff && [0xc0, 0xc1, 0xc2].includes(claiming[i + 1]));
+    claiming.set([0xff, 0xdc, 0xff, 0xdc], frame + 5);
+    for (let n = 0; n <= 24; ++n) await writeFile(path.join(folder, `Bin/Image/${n}.jpg`), claiming);
+    const game = await openGame(t, (await servedDuringTest(t, folder)).url);
+    await errorBoxShows(game);
+    assert.match((await game.text('errorMessage')).trim(),
+      /^Cannot show file "Bin\/Image\/\d+\.jpg"\. Its picture of 65500 x 65500 pixels is larger than 64 megapixels\.$/);
+    await game.page.keyboard.press('Enter');
+    await errorBoxClosed(game);
+    assert.equal(await answerAndSeeThePicture(game), kBuiltInPicture);
+  });
+
   // The connection drops halfway through every picture of the Bin folder: at once, or only once the
   // game has gone on without its start picture, which the page was still fetching ahead when the
   // game asked for it.

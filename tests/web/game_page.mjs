@@ -16,7 +16,7 @@ import { decodePng } from './png.mjs';
 
 export { boardPainted, kAnswerTiles, kBoardTiles } from '../../tools/web_game.mjs';
 
-const kRepo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const kRepo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const kSiteFolder = process.env.KELMORA_WEB_SITE || path.join(kRepo, 'build-web/site');
 
 // The client area lies under the menu bar; the picture under the board.

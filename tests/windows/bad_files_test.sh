@@ -63,13 +63,14 @@ answer() {
   click_at $((tile[0] + 36)) $((tile[1] + 36))
 }
 
-# name, what lies in Bin, when the file is met (start or answer), the message or "" for none.
+# name, what lies in Bin, when the file is met (start or answer), the message or "" for none: a
+# pattern, where * stands for the start picture's number.
 rows=(
   "EmptyPicture|lay_empty_picture|start|JPEG error #42"
   "PngNamedJpg|lay_png_named_jpg|start|JPEG error #53"
   "HeadersWithoutImageData|lay_headers_without_image|start|JPEG error #59"
   "SparsePictureOf8GiB|lay_sparse_pictures|start|JPEG error #53"
-  "JpegClaiming65500Square|lay_claim_65500|start|JPEG error #49"
+  "JpegClaiming65500Square|lay_claim_65500|start|Cannot show file \"Bin/Image/*.jpg\". Its picture of 65500 x 65500 pixels is larger than 64 megapixels."
   "TruncatedJpeg|lay_truncated_jpeg|start|"
   "PicturesNamedInCapitals|lay_pictures_in_capitals|start|"
   "WavWithBrokenHeader|lay_broken_wav|answer|Cannot play file \"Bin/Melody/03.wav\". Its sound format describes no sound."
@@ -89,7 +90,8 @@ for row in "${rows[@]}"; do
     await 30 box_up || fail "$name: no message box came; the game said: $(cat "$work/$name/game.log")"
     IFS=$'\t' read -r title text <<<"$(message_box)"
     [[ $title == "Kelmora 1.0" ]] || fail "$name: the message box is titled '$title'"
-    [[ $text == "$message" ]] || fail "$name: the message box says '$text', not '$message'"
+    # shellcheck disable=SC2053  # the message is a pattern
+    [[ $text == $message ]] || fail "$name: the message box says '$text', not '$message'"
     xdotool key Return
     await 10 box_gone || fail "$name: Return did not close the message box"
   fi

@@ -19,22 +19,31 @@ EM_JS(int, pageExpectPicture, (const char* path, int width, int height),
       { return Module.pictures.expect(UTF8ToString(path), width, height); });
 EM_JS(void, pageAwaitPictureFile, (int id), { Module.pictures.awaitFile(id); });
 EM_JS(int, pageIsPictureExpected, (int id), { return Module.pictures.isExpected(id); });
-// Has the page decode the picture's file, which has come; what the browser cannot decode comes out
-// gray, as data the desktop's decoder cannot read does.
-EM_JS(void, pagePaintPicture, (int id), { Module.pictures.paint(id); });
+// Has the page decode the picture's file, which has come, and turn it as the header says: the
+// browser is handed the file with its orientation written as 1 where the header gave it one, so
+// that the turn is the game's own. What the browser cannot decode comes out gray, as data the
+// desktop's decoder cannot read does.
+EM_JS(void, pagePaintPicture, (int id, int orientation, double orientationAt, int bigEndian),
+      { Module.pictures.paint(id, {orientation, at : orientationAt, bigEndian : bigEndian != = 0}); });
 EM_JS(void, pageDropPicture, (int id), { Module.pictures.drop(id); });
 
 // Throws EJPEG when the desktop's decoder would refuse the file, reading no more of it than the
-// check needs; throws EPlatformError when the page could not read it.
-void checkPicture(const std::string& path, const PageFile& start) {
+// check needs; throws EPlatformError when the page could not read it, or the picture is larger than
+// any view decodes.
+JpegHeader checkPicture(const std::string& path, const PageFile& start) {
   if (start.state == PageFile::State::Unreadable) throw EPlatformError(cannotOpen(path, start.reason));
   try {
-    checkJpegHeader(start.bytes, path);
+    return checkJpegHeader(start.bytes, path);
   } catch (const EJPEG&) {
     // Perhaps only cut short here: the whole file decides.
     if (start.whole) throw;
-    checkJpegHeader(readPageFile(path, SIZE_MAX).bytes, path);
+    return checkJpegHeader(readPageFile(path, SIZE_MAX).bytes, path);
   }
+}
+
+void paintPicture(int id, const JpegHeader& header) {
+  pagePaintPicture(id, header.orientation, static_cast<double>(header.orientationAt),
+                   header.orientationBigEndian ? 1 : 0);
 }
 
 }  // namespace
@@ -55,8 +64,9 @@ BitmapPtr pagePicture(int id, int width, int height) {
 
 BitmapPtr WebPictureLoader::loadFile(const std::string& path, int width, int height) {
   const PageFile start = readPageFile(path, kHeaderBytes);
+  JpegHeader header;
   if (start.state == PageFile::State::Bytes || start.state == PageFile::State::Unreadable) {
-    checkPicture(path, start);
+    header = checkPicture(path, start);
   }
   const int id = pageExpectPicture(path.c_str(), width, height);
   if (start.state == PageFile::State::OnItsWay) {
@@ -67,7 +77,7 @@ BitmapPtr WebPictureLoader::loadFile(const std::string& path, int width, int hei
     // loaded it, the picture shown before stays.
     pageDropPicture(id);
   } else {
-    pagePaintPicture(id);
+    paintPicture(id, header);
   }
   return pagePicture(id, width, height);
 }
@@ -79,15 +89,16 @@ void WebPictureLoader::fileCame(int id) {
   waiting_.erase(found);
   if (!pageIsPictureExpected(id)) return;  // the game let go of it meanwhile
   const PageFile start = readPageFile(path, kHeaderBytes);
+  JpegHeader header;
   try {
     if (start.state != PageFile::State::Bytes && start.state != PageFile::State::Unreadable) {
       pageDropPicture(id);  // absent after all: the picture shown before stays
       return;
     }
-    checkPicture(path, start);
+    header = checkPicture(path, start);
   } catch (...) {
     pageDropPicture(id);
     throw;
   }
-  pagePaintPicture(id);
+  paintPicture(id, header);
 }

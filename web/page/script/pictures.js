@@ -1,5 +1,5 @@
 // Pictures by number: the built-in artwork as images, each file the game loads as a canvas at the
-// size it asked for, in device pixels.
+// size it asked for, in device pixels, turned as the game read its EXIF orientation.
 
 import { files } from './files.js';
 import { placing } from './placing.js';
@@ -42,12 +42,13 @@ export const pictures = {
     const { path } = pictures.expected.get(id);
     files.later(path).catch(() => {}).then(() => post('kelmoraPictureCame', id));
   },
-  // Decodes the picture's file, which has come, and lets go of its bytes.
-  paint(id) {
+  // Decodes the picture's file, which has come, turned as `turn` says, and lets go of its bytes.
+  paint(id, turn) {
     const file = pictures.expected.get(id);
+    file.turn = turn;
     const bytes = files.settled(file.path)?.bytes ?? new Uint8Array();
     files.used(file.path);
-    pictures.decoded(bytes, ...shownSize(file.width, file.height)).then((canvas) => {
+    pictures.decoded(bytes, ...shownSize(file.width, file.height), turn).then((canvas) => {
       if (!pictures.expected.delete(id)) return;  // dropped meanwhile
       pictures.kept.set(id, canvas);
       pictures.files.set(id, file);
@@ -60,25 +61,40 @@ export const pictures = {
       const answer = await files.later(file.path).catch(() => ({}));
       files.used(file.path);
       if (!answer.bytes) continue;
-      const canvas = await pictures.decoded(answer.bytes, ...shownSize(file.width, file.height));
+      const canvas = await pictures.decoded(answer.bytes, ...shownSize(file.width, file.height), file.turn);
       if (!pictures.files.has(id)) continue;  // dropped meanwhile
       pictures.kept.set(id, canvas);
       pictures.onReady(id);
     }
   },
-  // The file decoded into a canvas of its own.
-  async decoded(bytes, width, height) {
+  // The file decoded into a canvas of its own, width x height as seen. `turn` is the game's reading
+  // of its EXIF block: the orientation (1 to 8) and where its value lies in the file (0 for
+  // nowhere), in which byte order. The browser turns pictures by their tag whatever it is asked, so
+  // it is handed the file with 1 written there, and the picture is turned here.
+  async decoded(bytes, width, height, turn) {
     // A file cut short gets its end marker, so the browser decodes what there is, as the desktop does.
     const ended = bytes.length >= 2 && bytes[bytes.length - 2] === 0xff && bytes[bytes.length - 1] === 0xd9;
-    const parts = ended ? [bytes] : [bytes, new Uint8Array([0xff, 0xd9])];
+    const asStored = turn.at > 0 ? uprightTag(bytes, turn) : bytes;
+    const parts = ended ? [asStored] : [asStored, new Uint8Array([0xff, 0xd9])];
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
+    // Stored on its side, the picture is scaled to its turned size before it is stood up.
+    const sideways = turn.orientation >= 5;
     try {
       const bitmap = await createImageBitmap(new Blob(parts, { type: 'image/jpeg' }),
-        { resizeWidth: width, resizeHeight: height, resizeQuality: 'high' });
-      // Handed over as decoded, without a drawing context on the page's thread.
-      canvas.getContext('bitmaprenderer').transferFromImageBitmap(bitmap);
+        { resizeWidth: sideways ? height : width, resizeHeight: sideways ? width : height, resizeQuality: 'high' });
+      if (turn.orientation === 1) {
+        // Handed over as decoded, without a drawing context on the page's thread.
+        canvas.getContext('bitmaprenderer').transferFromImageBitmap(bitmap);
+      } else {
+        // A turn or a mirror moves whole pixels: nothing is blended.
+        const context = canvas.getContext('2d');
+        context.imageSmoothingEnabled = false;
+        context.setTransform(...seenFromStored(turn.orientation, bitmap.width, bitmap.height));
+        context.drawImage(bitmap, 0, 0);
+        bitmap.close();
+      }
     } catch (error) {
       // What the browser cannot decode stays empty, and the style shows it gray, as on the desktop.
     }
@@ -113,6 +129,29 @@ export const pictures = {
     }));
   },
 };
+
+// A copy of the file whose orientation value says 1, in the byte order of its block.
+function uprightTag(bytes, { at, bigEndian }) {
+  const copy = bytes.slice();
+  copy[at] = bigEndian ? 0 : 1;
+  copy[at + 1] = bigEndian ? 1 : 0;
+  return copy;
+}
+
+// The canvas transform that draws a stored picture of width x height as seen in each EXIF
+// orientation: mirrored across, turned half round, mirrored upside down, mirrored along the
+// diagonal, turned a quarter right, mirrored along the other diagonal, turned a quarter left.
+function seenFromStored(orientation, width, height) {
+  return {
+    2: [-1, 0, 0, 1, width, 0],
+    3: [-1, 0, 0, -1, width, height],
+    4: [1, 0, 0, -1, 0, height],
+    5: [0, 1, 1, 0, 0, 0],
+    6: [0, 1, -1, 0, height, 0],
+    7: [0, -1, -1, 0, height, width],
+    8: [0, -1, 1, 0, 0, width],
+  }[orientation] ?? [1, 0, 0, 1, 0, 0];
+}
 
 let rescaling = null;
 placing.onScale = () => {
