@@ -74,10 +74,10 @@ EMSCRIPTEN_KEEPALIVE const char* kelmoraJudgeBinFile(const char* path, double si
         decodeWave(JudgedBytes(SIZE_MAX).span(), name);
       } else {
         try {
-          checkJpegHeader(JudgedBytes(kHeaderBytes).span());
+          checkJpegHeader(JudgedBytes(kHeaderBytes).span(), name);
         } catch (const EJPEG&) {
           if (size <= kHeaderBytes) throw;
-          checkJpegHeader(JudgedBytes(SIZE_MAX).span());
+          checkJpegHeader(JudgedBytes(SIZE_MAX).span(), name);
         }
       }
     } catch (const EPlatformError& error) {

@@ -24,7 +24,7 @@ EM_JS(int, pageIsPictureExpected, (int id), { return Module.pictures.isExpected(
 // that the turn is the game's own. What the browser cannot decode comes out gray, as data the
 // desktop's decoder cannot read does.
 EM_JS(void, pagePaintPicture, (int id, int orientation, double orientationAt, int bigEndian),
-      { Module.pictures.paint(id, {orientation, at : orientationAt, bigEndian : bigEndian != = 0}); });
+      { Module.pictures.paint(id, orientation, orientationAt, bigEndian); });
 EM_JS(void, pageDropPicture, (int id), { Module.pictures.drop(id); });
 
 // Throws EJPEG when the desktop's decoder would refuse the file, reading no more of it than the

@@ -42,9 +42,12 @@ export const pictures = {
     const { path } = pictures.expected.get(id);
     files.later(path).catch(() => {}).then(() => post('kelmoraPictureCame', id));
   },
-  // Decodes the picture's file, which has come, turned as `turn` says, and lets go of its bytes.
-  paint(id, turn) {
+  // Decodes the picture's file, which has come, and lets go of its bytes. The game read its EXIF
+  // orientation (1 to 8) and where the tag's value lies in the file (0 for nowhere), in which byte
+  // order (1 for big-endian).
+  paint(id, orientation, at, bigEndian) {
     const file = pictures.expected.get(id);
+    const turn = { orientation, at, bigEndian: bigEndian !== 0 };
     file.turn = turn;
     const bytes = files.settled(file.path)?.bytes ?? new Uint8Array();
     files.used(file.path);
@@ -67,10 +70,9 @@ export const pictures = {
       pictures.onReady(id);
     }
   },
-  // The file decoded into a canvas of its own, width x height as seen. `turn` is the game's reading
-  // of its EXIF block: the orientation (1 to 8) and where its value lies in the file (0 for
-  // nowhere), in which byte order. The browser turns pictures by their tag whatever it is asked, so
-  // it is handed the file with 1 written there, and the picture is turned here.
+  // The file decoded into a canvas of its own, width x height as seen, turned as the game read its
+  // EXIF block. The browser turns pictures by their tag whatever it is asked, so it is handed the
+  // file with 1 written there, and the picture is turned here.
   async decoded(bytes, width, height, turn) {
     // A file cut short gets its end marker, so the browser decodes what there is, as the desktop does.
     const ended = bytes.length >= 2 && bytes[bytes.length - 2] === 0xff && bytes[bytes.length - 1] === 0xd9;
