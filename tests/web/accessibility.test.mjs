@@ -6,7 +6,7 @@ import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
 
-import { kBoardTiles, openGame, servedDuringSuite } from './game_page.mjs';
+import { kAnswerTiles, kBoardTiles, openGame, servedDuringSuite } from './game_page.mjs';
 
 const kPhone = { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const kAxe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -103,7 +103,17 @@ describe('accessibility', () => {
 
   test('the language items are a menu that the keyboard works', async (t) => {
     const game = await openGame(t, site.url);
-    assert.equal(await tabTo(game, 'UA1'), 1, 'the menu is not the first stop');
+    // The game gives its first tile the focus at start; before it come the two links, and before
+    // them the menu, the page's first stop.
+    assert.equal(await focusedId(game), 'xpButton1', 'the first tile has no focus at start');
+    const back = [];
+    for (let i = 0; i < 3; ++i) {
+      await game.page.keyboard.down('Shift');
+      await game.page.keyboard.press('Tab');
+      await game.page.keyboard.up('Shift');
+      back.push(await focusedId(game));
+    }
+    assert.deepEqual(back, ['Label4', 'Label2', 'UA1']);
     for (const [id, lang] of [['UA1', 'uk'], ['RU1', 'ru'], ['EN1', 'en']]) {
       assert.deepEqual(await spoken(game, id), { role: 'menuitem', name: (await game.text(id)).trim(), hidden: false, lang });
     }
@@ -117,6 +127,24 @@ describe('accessibility', () => {
     assert.equal(await game.text('Label1'), 'Download this and other programs on the site:');
     await game.page.keyboard.press('Tab');
     assert.doesNotMatch(await focusedId(game), /^(UA|RU|EN)1$/, 'Tab stays in the menu');
+  });
+
+  test('Tab runs through the tiles that show digits, then Go, passing blank tiles by', async (t) => {
+    const game = await openGame(t, site.url);
+    const visited = [];
+    for (let i = 0; i < 9; ++i) {
+      await game.page.keyboard.press('Tab');
+      visited.push(await focusedId(game));
+    }
+    assert.deepEqual(visited, [...kAnswerTiles.slice(1), 'xpButton26']);
+  });
+
+  test('a double click on a tile answers twice, as two clicks', async (t) => {
+    const game = await openGame(t, site.url);
+    const { x, y } = await game.centreOf(await game.wrongTile());
+    await game.page.mouse.click(x, y, { clickCount: 1 });
+    await game.page.mouse.click(x, y, { clickCount: 2 });
+    await game.waitFor(() => document.getElementById('Label6').innerText === '2');
   });
 
   test('the links are links that the keyboard opens', async (t) => {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/form.h"
+#include "board/input_rules.h"
 #include "core/dispatcher.h"
 #include "media/bin_files.h"
 #include "page_looks.h"  // made from web/protocol.json
@@ -46,7 +47,8 @@ struct Game {
   WebErrorBox errorBox;
   Dispatcher dispatcher{errorBox};
   TForm1 form{FormServices{files, random, pictures, sound, urls}};
-  std::optional<WebView> view;  // made by kelmoraView
+  InputRules input{form, dispatcher};  // settles what the person did before the view syncs
+  std::optional<WebView> view;         // made by kelmoraView
   WebClock clock;
   std::vector<TTimer*> timers{&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4};
 };
@@ -80,7 +82,7 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
 EMSCRIPTEN_KEEPALIVE void kelmoraView() {
   if (!game || game->view) return;
   Game& g = *game;
-  g.view.emplace(g.form);
+  g.view.emplace(g.form, g.input);
   g.dispatcher.afterEach([&g] { g.view->sync(); });
   g.dispatcher.afterEach([&g] { g.clock.reconcile(); });
 #ifdef KELMORA_CONFORMANCE
@@ -88,12 +90,14 @@ EMSCRIPTEN_KEEPALIVE void kelmoraView() {
 #endif
 }
 
-// Runs FormCreate, once, and hands the page the window's looks after it.
+// Runs FormCreate, once, and hands the page the window's looks after it. The page is the active
+// window from then on, so the first tile takes the focus.
 EMSCRIPTEN_KEEPALIVE void kelmoraCreate() {
   static bool created = false;
   if (!game || !game->view || created) return;
   created = true;
   game->dispatcher.run([] { game->form.FormCreate(&game->form); });
+  game->input.windowActivated();
 }
 
 // The Bin files the game may open, one a line, in the order a game needs them: the page fetches
@@ -109,16 +113,36 @@ EMSCRIPTEN_KEEPALIVE const char* kelmoraTapSounds() {
   return list.c_str();
 }
 
-// A click or a pointer's move waits its turn; a control hidden or disabled by then takes none, as
-// on the desktop.
-EMSCRIPTEN_KEEPALIVE void kelmoraClick(int control) {
-  if (TControl* c = view() ? view()->takingInput(control) : nullptr) dispatch(game->dispatcher, c->OnClick, *c);
+// The person's input, each event in its turn, as the page's number of the control it reached: the
+// input rules decide what it means when its turn comes.
+EMSCRIPTEN_KEEPALIVE void kelmoraPointerDown(int control) {
+  if (TControl* c = view() ? view()->control(control) : nullptr) game->input.pointerDown(*c);
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraDoubleClick(int control) {
+  if (TControl* c = view() ? view()->control(control) : nullptr) game->input.doubleClick(*c);
+}
+
+// The primary button came up over control `control`, or over none of them (-1).
+EMSCRIPTEN_KEEPALIVE void kelmoraPointerUp(int control) {
+  if (view()) game->input.pointerUp(view()->control(control));
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraPointerEnter(int control) {
+  if (TControl* c = view() ? view()->control(control) : nullptr) game->input.pointerEnter(*c);
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraPointerLeave(int control) {
+  if (TControl* c = view() ? view()->control(control) : nullptr) game->input.pointerLeave(*c);
 }
 
 EMSCRIPTEN_KEEPALIVE void kelmoraMouseMove(int control) {
-  if (TControl* c = view() ? view()->takingInput(control) : nullptr) {
-    dispatch(game->dispatcher, c->OnMouseMove, *c);
-  }
+  if (TControl* c = view() ? view()->control(control) : nullptr) game->input.pointerMove(*c);
+}
+
+// A click with no pointer: a screen reader's, or Enter on a link.
+EMSCRIPTEN_KEEPALIVE void kelmoraPress(int control) {
+  if (TControl* c = view() ? view()->control(control) : nullptr) game->input.activate(*c);
 }
 
 // The file of a picture the game loaded while the file was on its way has come.
@@ -136,14 +160,25 @@ EMSCRIPTEN_KEEPALIVE void kelmoraTick(int timer) {
   dispatch(game->dispatcher, t.OnTimer, t);
 }
 
-// A digit key, '1' to '9', pressed anywhere in the window.
-EMSCRIPTEN_KEEPALIVE void kelmoraKey(int key) {
-  if (game) game->dispatcher.run([key] { game->form.FormKeyPress(&game->form, static_cast<char>(key)); });
+// A key went down: its character ('1' to '9', ' ' or '\r'), with 256 added while it repeats.
+EMSCRIPTEN_KEEPALIVE void kelmoraKeyDown(int key) {
+  if (!game) return;
+  const auto character = static_cast<char>(key & 0xff);
+  KeyStroke stroke{.key = character == ' '    ? Key::Space
+                          : character == '\r' ? Key::Enter
+                                              : Key::Digit,
+                   .digit = character,
+                   .repeat = (key & 0x100) != 0};
+  game->input.keyDown(stroke);
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraKeyUp(int key) {
+  if (game) game->input.keyUp(key == ' ' ? Key::Space : key == '\r' ? Key::Enter : Key::Digit);
 }
 
 // The keyboard focus moved to control `index` of the page, or to none of them (-1).
 EMSCRIPTEN_KEEPALIVE void kelmoraFocus(int index) {
-  if (view()) view()->focused(index);
+  if (view()) game->input.focusIn(view()->control(index));
 }
 
 }  // extern "C"

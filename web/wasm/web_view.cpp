@@ -77,7 +77,7 @@ bool centred(TAlignment alignment) { return alignment == TAlignment::taCenter; }
 
 }  // namespace
 
-WebView::WebView(TForm1& form) : form_(form), focus_(form) {
+WebView::WebView(TForm1& form, InputRules& input) : form_(form), input_(input) {
   for (const PlacedControl& placed : controlsInCreationOrder(form)) {
     const look::Kind kind = kindOf(placed.kind);
     pageCreate(static_cast<int>(entries_.size()), static_cast<int>(kind), placed.control->Name.c_str());
@@ -85,20 +85,13 @@ WebView::WebView(TForm1& form) : form_(form), focus_(form) {
   }
   const auto items = menuBarItems(form);
   menu_.assign(items.begin(), items.end());
-  for (std::size_t i = 0; i < menu_.size(); ++i) pageCreateMenuItem(static_cast<int>(i), menu_[i]->Name.c_str());
+  for (std::size_t i = 0; i < menu_.size(); ++i)
+    pageCreateMenuItem(static_cast<int>(i), menu_[i]->Name.c_str());
 }
 
 TControl* WebView::control(int index) {
   return index >= 0 && index < static_cast<int>(entries_.size()) ? entries_[index].control : nullptr;
 }
-
-TControl* WebView::takingInput(int index) {
-  TControl* c = control(index);
-  if (!c || !c->Visible) return nullptr;
-  return entries_[index].kind != look::Kind::button || static_cast<const TxpButton*>(c)->Enabled ? c : nullptr;
-}
-
-void WebView::focused(int index) { focus_.viewFocused(control(index)); }
 
 TMenuItem* WebView::menuItem(int index) {
   return index >= 0 && index < static_cast<int>(menu_.size()) ? menu_[index] : nullptr;
@@ -140,13 +133,21 @@ std::string WebView::look(const Entry& entry) const {
     case look::Kind::bevel: line << look::Bevel{}; break;
     case look::Kind::button: {
       const auto& b = static_cast<const TxpButton&>(c);
-      line << look::Button{.caption = b.Caption, .font = b.Font, .enabled = b.Enabled, .tabStop = b.TabStop};
+      line << look::Button{.caption = b.Caption,
+                           .font = b.Font,
+                           .enabled = b.Enabled,
+                           .tabStop = input_.isTabStop(b),
+                           .pressed = b.Pressed,
+                           .hovered = b.Hovered,
+                           .focused = b.Focused};
       break;
     }
     case look::Kind::panel: {
       const auto& p = static_cast<const TPanel&>(c);
-      line << look::Panel{
-          .caption = p.Caption, .font = p.Font, .colour = p.Color, .bevelOuter = static_cast<int>(p.BevelOuter)};
+      line << look::Panel{.caption = p.Caption,
+                          .font = p.Font,
+                          .colour = p.Color,
+                          .bevelOuter = static_cast<int>(p.BevelOuter)};
       break;
     }
     case look::Kind::memo: {
@@ -156,7 +157,7 @@ std::string WebView::look(const Entry& entry) const {
                          .font = m.Font,
                          .colour = m.Color,
                          .centred = centred(m.Alignment),
-                         .tabStop = m.TabStop};
+                         .tabStop = input_.isTabStop(m)};
       break;
     }
   }
@@ -180,8 +181,8 @@ void WebView::sync() {
     entry.drawn = std::move(now);
     pageLook(static_cast<int>(i), entry.drawn.c_str());
   }
-  // A handler that made another control active moves the focus there.
-  if (const TControl* target = focus_.focusToShow()) {
+  // The input rules or a handler made another control active: the focus moves there.
+  if (const TControl* target = input_.focusToShow()) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       if (entries_[i].control == target) pageFocus(static_cast<int>(i));
     }

@@ -7,22 +7,19 @@
 
 #include "board/control_order.h"
 #include "board/form.h"
+#include "board/input_rules.h"
 #include "page_looks.h"  // made from web/protocol.json
 
 class WebView {
  public:
   // Has the page make the menu bar and an element per control, stacked as the desktop stacks them.
-  explicit WebView(TForm1& form);
+  WebView(TForm1& form, InputRules& input);
 
   // Hands the page every look that changed since the last sync.
   void sync();
 
   // The control the page numbered `index`, or null.
   TControl* control(int index);
-  // The same when it is on show and enabled now, else null.
-  TControl* takingInput(int index);
-  // The page moved the keyboard focus to control `index` (-1: to none of them).
-  void focused(int index);
   TMenuItem* menuItem(int index);
 
  private:
@@ -38,5 +35,5 @@ class WebView {
   std::vector<Entry> entries_;
   std::vector<TMenuItem*> menu_;
   std::string windowDrawn_;
-  FocusRule focus_;
+  InputRules& input_;
 };

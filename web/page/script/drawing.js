@@ -106,13 +106,16 @@ const painters = {
   button(control, v) {
     setText(control.el.firstChild, v.caption);
     // A blank tile says nothing and does nothing when clicked: screen readers leave it out, as on
-    // the desktop, and Tab passes it by.
-    const blank = v.caption === '';
-    if (blank) control.el.setAttribute('aria-hidden', 'true');
+    // the desktop, and it is no tab stop.
+    if (v.caption === '') control.el.setAttribute('aria-hidden', 'true');
     else control.el.removeAttribute('aria-hidden');
     applyFont(control.el, v.font);
     control.el.disabled = !v.enabled;
-    control.el.tabIndex = v.tabStop && !blank ? 0 : -1;
+    control.el.tabIndex = v.tabStop ? 0 : -1;
+    // Pressed, under the pointer and focused, as the game's input rules say.
+    control.el.classList.toggle('down', v.pressed);
+    control.el.classList.toggle('hover', v.hovered);
+    control.el.classList.toggle('focused', v.focused);
   },
   panel(control, v) {
     setText(control.el.firstChild, v.caption);

@@ -1,54 +1,74 @@
-// The child's input as the game's events: clicks and taps on the controls, the pointer's moves,
-// the keyboard's focus and the digit keys.
+// The child's input as the game's raw events: presses, releases and double clicks on the controls,
+// the pointer coming, going and moving, the keys and the focus. The game's input rules decide what
+// they mean; the page draws what they leave.
 
 import { errorBox } from './error_box.js';
 import { post } from './queue.js';
 import { sound } from './sound.js';
 
-const kClickKeys = new Set(['Enter', ' ']);
+// The keys the game takes, as the characters it knows them by.
+const kGameKeys = { Enter: '\r', ' ': ' ' };
 // The keys that move along the menu bar, and by how many items.
 const kMenuSteps = { ArrowRight: 1, ArrowLeft: -1 };
 const client = document.getElementById('client');
 // The game's number for each control's element.
 const numbers = new WeakMap();
 
-// Turns the input on the element of control `index` into the game's events.
+// The game's number of the control at a point of the page, -1 for none.
+function controlAt(x, y) {
+  for (let el = document.elementFromPoint(x, y); el; el = el.parentElement) {
+    if (numbers.has(el)) return numbers.get(el);
+  }
+  return -1;
+}
+
+// Hands the input on the element of control `index` to the game.
 export function listen(el, kind, index) {
   numbers.set(el, index);
   el.addEventListener('mousemove', () => post('kelmoraMouseMove', index, 'm' + index));
+  // The mouse's presses carry the count of a double click; the page's own focus on a press is left
+  // to the game, which gives it.
+  el.addEventListener('mousedown', (event) => {
+    if (event.button !== 0) return;
+    event.preventDefault();
+    post(event.detail > 1 && event.detail % 2 === 0 ? 'kelmoraDoubleClick' : 'kelmoraPointerDown', index);
+  });
+  // A finger or a pen: no mouse events are made up after it, nor a hover.
+  el.addEventListener('pointerdown', (event) => {
+    if (event.pointerType === 'mouse' || !event.isPrimary) return;
+    event.preventDefault();
+    post('kelmoraPointerDown', index);
+  });
+  el.addEventListener('pointerenter', (event) => {
+    if (event.pointerType === 'mouse') post('kelmoraPointerEnter', index);
+  });
+  el.addEventListener('pointerleave', (event) => {
+    if (event.pointerType === 'mouse') post('kelmoraPointerLeave', index);
+  });
+  // A click that no pointer made: a screen reader's press.
   el.addEventListener('click', (event) => {
-    // A drawn-only control takes the second click of a double click for none.
-    if (kind !== 'button' && event.detail > 1 && event.detail % 2 === 0) return;
-    post('kelmoraClick', index);
+    if (event.detail === 0) post('kelmoraPress', index);
   });
   // A link opens on Enter, as a browser's own links do.
   if (kind === 'label') {
     el.addEventListener('keydown', (event) => {
       if (event.key !== 'Enter' || event.repeat || el.getAttribute('role') !== 'link') return;
       event.preventDefault();
-      post('kelmoraClick', index);
+      post('kelmoraPress', index);
     });
   }
-  if (kind !== 'button') return;
-  // Pressed look while the button is held; Enter and Space click on release, as on the desktop.
-  litUnderMouse(el);
-  el.addEventListener('pointerdown', () => el.classList.add('down'));
-  for (const type of ['pointerup', 'pointerleave', 'pointercancel']) {
-    el.addEventListener(type, () => el.classList.remove('down'));
-  }
-  el.addEventListener('keydown', (event) => {
-    if (!kClickKeys.has(event.key)) return;
-    event.preventDefault();
-    if (!event.repeat) el.classList.add('down');
-  });
-  el.addEventListener('keyup', (event) => {
-    if (!kClickKeys.has(event.key) || !el.classList.contains('down')) return;
-    event.preventDefault();
-    el.classList.remove('down');
-    post('kelmoraClick', index);
-  });
-  el.addEventListener('blur', () => el.classList.remove('down'));
 }
+
+// A release anywhere: over the control under the pointer, or none.
+window.addEventListener('mouseup', (event) => {
+  if (event.button === 0) post('kelmoraPointerUp', controlAt(event.clientX, event.clientY));
+});
+window.addEventListener('pointerup', (event) => {
+  if (event.pointerType !== 'mouse' && event.isPrimary) post('kelmoraPointerUp', controlAt(event.clientX, event.clientY));
+});
+window.addEventListener('pointercancel', (event) => {
+  if (event.pointerType !== 'mouse' && event.isPrimary) post('kelmoraPointerUp', -1);
+});
 
 // A hover look only under a mouse pointer: a finger's tap leaves none behind.
 function litUnderMouse(el) {
@@ -68,7 +88,7 @@ export function listenToMenu(el, index) {
       const next = items[(items.indexOf(el) + kMenuSteps[event.key] + items.length) % items.length];
       for (const item of items) item.tabIndex = item === next ? 0 : -1;
       next.focus();
-    } else if (kClickKeys.has(event.key)) {
+    } else if (kGameKeys[event.key]) {
       event.preventDefault();
       if (!event.repeat) post('kelmoraMenu', index);
     }
@@ -81,13 +101,28 @@ client.addEventListener('focusout', (event) => {
   if (!client.contains(event.relatedTarget)) post('kelmoraFocus', -1);
 });
 
-// The digit keys, on the main row or the number pad, answer as the game's rule says; a held key
-// answers once.
+// Space and Enter go to the game from its controls, but for a link's Enter; the digit keys, on the
+// main row or the number pad, from anywhere. Tab is the browser's own: it runs through the stops the
+// game marks, in the game's order, and on out of the window.
+function gameKey(event) {
+  if (errorBox.dialog.open || event.ctrlKey || event.altKey || event.metaKey) return null;
+  if (event.key.length === 1 && event.key >= '1' && event.key <= '9') return event.key;
+  const key = kGameKeys[event.key];
+  if (!key || !numbers.has(event.target)) return null;
+  return key === '\r' && event.target.getAttribute('role') === 'link' ? null : key;
+}
+
 window.addEventListener('keydown', (event) => {
-  if (errorBox.dialog.open || event.ctrlKey || event.altKey || event.metaKey) return;
-  if (event.key.length !== 1 || event.key < '1' || event.key > '9') return;
+  const key = gameKey(event);
+  if (key === null) return;
   event.preventDefault();
-  if (!event.repeat) post('kelmoraKey', event.key.charCodeAt(0));
+  post('kelmoraKeyDown', key.charCodeAt(0) + (event.repeat ? 256 : 0));
+});
+window.addEventListener('keyup', (event) => {
+  const key = gameKey(event);
+  if (key !== ' ' && key !== '\r') return;
+  event.preventDefault();
+  post('kelmoraKeyUp', key.charCodeAt(0));
 });
 
 // The first tap or key lets sound be heard.
