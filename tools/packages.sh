@@ -14,12 +14,14 @@ KELMORA_WEB_PACKAGES=(
   nodejs npm chromium                    # the window's start-up look, drawn into the page by the game in headless Chromium
 )
 KELMORA_WINDOWS_PACKAGES=(
-  g++-mingw-w64-x86-64-posix             # the game for Windows: one static .exe cross-compiled with mingw-w64
+  g++-mingw-w64-i686-posix               # the game for Windows: one static 32-bit .exe cross-compiled with mingw-w64
   zip imagemagick                        # its portable folder zipped; its icon file made of the drawn PNGs
+  wixl                                   # its installer for schools (.msi), from windows/kelmora.wxs
 )
 KELMORA_WINDOWS_TEST_PACKAGES=(
-  wine wine64 fonts-wine                 # the .exe run under Wine, on the virtual display of the tests
+  wine wine64 wine32:i386 fonts-wine     # the .exe (32-bit) and the installer run under Wine, on the virtual display of the tests
   googletest                             # googletest's sources, built for Windows for the core's tests
+  msitools unzip                         # the installer's tables and the zip's contents read by the tests
 )
 KELMORA_TEST_PACKAGES=(
   libgtest-dev                           # unit tests

@@ -15,8 +15,10 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work
 xvfb_pid=$!
 for _ in $(seq 100); do grep -q . "$work/display" && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
-# Quiet, with no sound drivers to look for, and nothing offered for .NET or HTML the game never uses.
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="winealsa.drv,winepulse.drv=d;mscoree,mshtml="
+# Quiet, with no sound drivers to look for, nothing offered for .NET or HTML the game never uses,
+# and no menu entries of this desktop made for the shortcuts an installer adds.
+export WINEPREFIX=$work/prefix WINEDEBUG=-all
+export WINEDLLOVERRIDES="winealsa.drv,winepulse.drv,winemenubuilder.exe=d;mscoree,mshtml="
 started=$(date +%s)
 # One Wine server for every test of the run.
 mkdir -p "$WINEPREFIX"

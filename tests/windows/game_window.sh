@@ -61,9 +61,9 @@ probe() {
   printf '%s' "$reading"
 }
 
-# Starts the game in folder $1, its output in $1/../game.log.
+# Starts the game in folder $1, its output in $2 (by default $1/../game.log).
 start_game() {
-  (cd "$1" && exec wine "$KELMORA_EXE" {probe_ask}>&- {probe_say}<&-) >"$1/../game.log" 2>&1 &
+  (cd "$1" && exec wine "$KELMORA_EXE" {probe_ask}>&- {probe_say}<&-) >"${2:-$1/../game.log}" 2>&1 &
   game_pid=$!
 }
 
