@@ -312,23 +312,26 @@ TEST_F(ScreenReader, TheMessageIsReadAsATextAndTheNamesFollowTheLanguage) {
   EXPECT_EQ(button("Next").role, ROLE_SYSTEM_PUSHBUTTON);
 }
 
+// What the value-change events said, while the test below listens.
+std::vector<std::string>* heardValues = nullptr;
+
+// A window event's hook: a system callback, with the system's calling convention on 32-bit Windows.
+void CALLBACK onValueChange(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+  Ref<IAccessible> source;
+  VARIANT which;
+  VariantInit(&which);
+  if (AccessibleObjectFromEvent(hwnd, object, child, source.out(), &which) != S_OK) return;
+  const Heard h = hear(std::move(source), which.lVal);
+  heardValues->push_back(h.name + "=" + h.value);
+}
+
 // A screen reader hears of a painted gauge's new value through a window event, and reads the
 // value from the object the event names.
 TEST_F(ScreenReader, AGaugesNewValueIsAnnounced) {
-  static std::vector<std::string>* heard = nullptr;
   std::vector<std::string> values;
-  heard = &values;
-  const HWINEVENTHOOK hook = SetWinEventHook(
-      EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
-      [](HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
-        Ref<IAccessible> source;
-        VARIANT which;
-        VariantInit(&which);
-        if (AccessibleObjectFromEvent(hwnd, object, child, source.out(), &which) != S_OK) return;
-        const Heard h = hear(std::move(source), which.lVal);
-        heard->push_back(h.name + "=" + h.value);
-      },
-      GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  heardValues = &values;
+  const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
+                                             onValueChange, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
   ASSERT_NE(hook, nullptr);
   press(button(std::to_string(g.quotient())));
   for (int i = 0; i < 20 && values.empty(); ++i) {
