@@ -37,7 +37,7 @@ end_probe() {
   [[ -n $probe_pid ]] || return 0
   exec {probe_ask}>&- {probe_say}<&-
   kill "$probe_pid" 2>/dev/null
-  wait "$probe_pid" 2>/dev/null
+  wait "$probe_pid" 2>/dev/null || true  # ended by the kill above
   probe_pid=
 }
 
