@@ -48,21 +48,25 @@ function tileShowing(report, test) {
     const tile = control(report, `xpButton${i}`);
     if (tile.visible && /^\d$/.test(tile.caption.trim()) && test(Number(tile.caption))) return tile;
   }
-  throw new Error('no tile on show fits the step');
+  return null;
 }
+
+// Clicks the centre of `c`; with none to click, the step does nothing, and the comparison shows
+// the view that went another way.
+const clickOn = (view, c) => (c ? view.click(...centre(c)) : undefined);
 
 async function act(view, report, [verb, ...args]) {
   switch (verb) {
     case 'answer':
-      return view.click(...centre(tileShowing(report, (n) => n === quotientOnShow(report))));
+      return clickOn(view, tileShowing(report, (n) => n === quotientOnShow(report)));
     case 'wrong':
-      return view.click(...centre(tileShowing(report, (n) => n !== quotientOnShow(report))));
+      return clickOn(view, tileShowing(report, (n) => n !== quotientOnShow(report)));
     case 'answer-then-wrong': {
       const right = tileShowing(report, (n) => n === quotientOnShow(report));
-      const wrong = tileShowing(report, (n) => n !== quotientOnShow(report) && n !== Number(right.caption));
-      await view.click(...centre(right));
+      const wrong = tileShowing(report, (n) => n !== quotientOnShow(report) && n !== Number(right?.caption));
+      await clickOn(view, right);
       await sleep(150);  // within the right answer's blink of 600 ms
-      return view.click(...centre(wrong));
+      return clickOn(view, wrong);
     }
     case 'digit':
       return view.key(String(quotientOnShow(report)));
@@ -116,12 +120,25 @@ export async function play(start, steps) {
     await view.click(12, 40);
     const reports = [{ step: 'the start', state: await settled(view) }];
     const run = async (step) => {
-      await act(view, reports.at(-1).state, step);
-      reports.push({ step: step.join(' '), state: await settled(view) });
+      try {
+        await act(view, reports.at(-1).state, step);
+        reports.push({ step: step.join(' '), state: await settled(view) });
+      } catch (error) {
+        const shown = reports.at(-1).state.controls.filter((c) => c.visible && /^(xpButton|Panel1$)/.test(c.name));
+        error.message = `${view.name}, step ${reports.length} (${step.join(' ')}): ${error.message}; on show: ${shown
+          .map((c) => `${c.name} '${c.caption}'`)
+          .join(', ')}`;
+        throw error;
+      }
     };
     for (const step of steps) {
       if (step[0] !== 'finish-round') await run(step);
-      else while (control(reports.at(-1).state, 'Gauge2').progress < 9) await run(['answer']);
+      else {
+        const answerable = (r) => tileShowing(r, (n) => n === quotientOnShow(r)) !== null;
+        while (control(reports.at(-1).state, 'Gauge2').progress < 9 && answerable(reports.at(-1).state)) {
+          await run(['answer']);
+        }
+      }
     }
     return reports;
   } finally {

@@ -65,7 +65,10 @@ std::string controlOf(const TControl& c, const TForm1& form) {
       .number("top", c.Top)
       .number("width", c.Width)
       .number("height", c.Height)
-      .number("focused", form.ActiveControl == &c);
+      .number("active", form.ActiveControl == &c)
+      .number("pressed", c.Pressed)
+      .number("hovered", c.Hovered)
+      .number("focused", c.Focused);
   if (const auto* b = dynamic_cast<const TxpButton*>(&c)) {
     f.text("caption", b->Caption)
         .add("font", fontOf(b->Font))
