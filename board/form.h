@@ -44,6 +44,8 @@ constexpr int kGoButton = 26;
 
 // The application's title, which the error box shows; the window's own caption is the form's.
 inline constexpr const char* kApplicationTitle = "Kelmora 1.0";
+// The window's colour, which the page also gives the browser for its own frame around the game.
+inline constexpr TColor kFormColour = 0x00AA00AA;
 
 class TForm1 : public TObject, public GameState {
  public:
@@ -57,7 +59,7 @@ class TForm1 : public TObject, public GameState {
   static constexpr int ClientHeight = 462;
   // The menu bar above the client area, as high as the system's on the machines the game was made on.
   static constexpr int MenuBarHeight = 19;
-  TColor Color = 0x00AA00AA;
+  TColor Color = kFormColour;
   // The control that has the keyboard focus: the input rules set it as the focus moves, and the
   // view moves its focus to a control a handler puts here.
   TControl* ActiveControl = nullptr;

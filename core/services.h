@@ -1,7 +1,5 @@
 // The narrow seams between the game and the machine: one implementation each per view, doubles in
-// tests. A new view implements all six (files, pictures, sound, links, error box, random) and a
-// Clock (core/clock.h), builds its controls from board/control_order.h, and runs every event through
-// the Dispatcher (core/dispatcher.h).
+// tests. What else a view implements, and how it starts the game, is listed in core/view.h.
 #pragma once
 
 #include <cstdint>

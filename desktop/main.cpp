@@ -1,24 +1,20 @@
-// Kelmora's entry point: the real services, the window's data, its Qt view, and the event loop.
+// Kelmora's entry point: the desktop's services, the game on them, its Qt window and clock, and the
+// event loop.
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
 
 #include "art/builtin_art.h"
-#include "board/form.h"
-#include "core/dispatcher.h"
-#include "core/random.h"
+#include "board/game_session.h"
+#include "board/input_rules.h"
+#include "desktop/desktop_services.h"
 #include "desktop/qt/colors.h"
 #include "desktop/qt/main_window.h"
 #include "desktop/qt/qt_clock.h"
-#include "desktop/qt/qt_error_box.h"
-#include "desktop/qt/qt_url_opener.h"
-#include "desktop/services/disk_files.h"
-#include "desktop/services/jpeg_loader.h"
 #ifdef KELMORA_CONFORMANCE
 #include "tests/conformance/conformance_build.h"  // fixed draws and the state report of the test build
 #endif
-#include "desktop/services/sdl_sound.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -29,40 +25,23 @@ int main(int argc, char* argv[]) {
   // the window needs one font family only.
   QApplication::setFont(toQFont(TFont{}));
 
-  DiskFiles files;
-#ifdef KELMORA_CONFORMANCE
-  ConformanceRandom random;
-#else
-  SystemRandom random;
-#endif
-  JpegPictureLoader pictures;
-  SdlSoundDevice sound;
-  QtUrlOpener urls;
-  QtErrorBox errorBox;
-  Dispatcher dispatcher(errorBox);
-  dispatcher.Title = kApplicationTitle;
-
-  TForm1 form(FormServices{files, random, pictures, sound, urls});
+  DesktopServices services;
+  GameSession game(services.all());
   // Pictures from files are decoded at the screen's density so they stay sharp on dense screens.
-  form.PictureScale = app.primaryScreen()->devicePixelRatio();
-  form.Image1.Picture = firstPicture();
-  form.Image2.Picture = backgroundPicture();
-
+  game.form.PictureScale = app.primaryScreen()->devicePixelRatio();
+  game.form.Image1.Picture = firstPicture();
+  game.form.Image2.Picture = backgroundPicture();
   // The input rules settle what the person did before the window draws it.
-  InputRules input(form, dispatcher);
-  MainWindow window(form, dispatcher, input);
-  errorBox.setOwner(&window);
+  InputRules input(game.form, game.dispatcher);
+  MainWindow window(game.form, game.dispatcher, input);
+  services.errorBox.setOwner(&window);
   window.setWindowIcon(QIcon(QPixmap::fromImage(toQImage(*iconPicture()))));
-
-  QtClock clock(dispatcher);
-  clock.attach({&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4});
-  dispatcher.afterEach([&] { window.sync(); });
-  dispatcher.afterEach([&] { clock.reconcile(); });
+  QtClock clock(game.dispatcher);
+  game.attach(window, clock);
 #ifdef KELMORA_CONFORMANCE
-  reportAfterEachEvent(form, dispatcher);
+  reportAfterEachEvent(game.form, game.dispatcher);
 #endif
-
-  dispatcher.run([&] { form.FormCreate(&form); });
+  game.start();
   window.show();
   return QApplication::exec();
 }

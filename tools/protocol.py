@@ -35,9 +35,6 @@ def load(path):
                 sys.exit(f"{path}: {record}.{name}: bad name or unknown type {kind}")
     if not all(NAME.match(name) and isinstance(size, int) and size > 0 for name, size in spec["windowSize"].items()):
         sys.exit(f"{path}: windowSize: bad name or size")
-    start = spec["beforeStart"]
-    if set(start) != {"roundPictures"} or not isinstance(start["roundPictures"], int):
-        sys.exit(f"{path}: beforeStart: roundPictures, a number, and nothing else")
     pictures = spec["builtinPictures"]
     if not all(NAME.match(name) for name in pictures) or sorted(pictures.values()) != list(range(1, len(pictures) + 1)):
         sys.exit(f"{path}: builtinPictures: bad name, or numbers that are not 1, 2, ...")
@@ -87,19 +84,11 @@ def header(spec, source):
     out.extend(f"constexpr int {name} = {number};" for name, number in spec["builtinPictures"].items())
     out.append("}  // namespace builtin")
     out.append("")
-    start = spec["beforeStart"]
-    out.append("// The page fetches the start picture while the wasm is on its way: the one the game's first")
-    out.append("// draw below the number of the rounds' pictures chooses.")
-    out.append("namespace before_start {")
-    out.append(f"constexpr int roundPictures = {start['roundPictures']};")
-    out.append("}  // namespace before_start")
-    out.append("")
     out.append("}  // namespace look")
     return "\n".join(out) + "\n"
 
 
 def script(spec, source):
-    start = spec["beforeStart"]
     def layout(fields):
         return [[name, kind] for name, kind in fields]
 
@@ -117,10 +106,6 @@ export const windowSize = {json.dumps(spec["windowSize"])};
 
 // The built-in pictures, which the page decodes before the game starts, by their numbers.
 export const builtinPictures = {json.dumps(spec["builtinPictures"])};
-
-// The page fetches the start picture while the wasm is on its way: the one the game's first draw
-// below the number of the rounds' pictures chooses.
-export const beforeStart = {json.dumps(start)};
 
 // The kinds of control, by the number the game gives each.
 export const kinds = Object.keys(kLayout.kinds);

@@ -78,6 +78,7 @@ void ChildWindows::paintTile(HDC dc, const ChildWindow& child, const RECT& r, bo
   drawTileFace(dc, r, down, tile.Enabled, child.hovered && tile.Enabled, focused, density_.px(1));
   RECT text = r;
   if (down) OffsetRect(&text, density_.px(1), density_.px(1));
-  drawText(dc, text, fonts_.fontFor(tile.Font), tile.Enabled ? colourRef(tile.Font.Color) : kCaptionDisabled,
+  drawText(dc, text, fonts_.fontFor(tile.Font),
+           colourRef(tile.Enabled ? tile.Font.Color : themeColour(Shade::CaptionDisabled)),
            widen(tile.Caption), DT_CENTER | DT_VCENTER);
 }

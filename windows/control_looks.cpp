@@ -7,15 +7,6 @@
 
 namespace {
 
-const COLORREF kBorder = RGB(0x1C, 0x3F, 0x6E);  // dark slate blue
-const COLORREF kBorderDisabled = RGB(0xC9, 0xC7, 0xBA);
-const COLORREF kFace = RGB(0xF4, 0xF3, 0xEE);  // pale warm white
-const COLORREF kGradientTop = RGB(0xFF, 0xFF, 0xFF);
-const COLORREF kGradientBottom = RGB(0xE3, 0xE0, 0xD5);
-const COLORREF kHoverFrame = RGB(0xF8, 0xB3, 0x30);  // warm orange
-const COLORREF kShadow = RGB(128, 128, 128);
-const COLORREF kHighlight = RGB(255, 255, 255);
-
 void line(HDC dc, int x1, int y1, int x2, int y2) {
   MoveToEx(dc, x1, y1, nullptr);
   LineTo(dc, x2, y2);
@@ -26,10 +17,6 @@ int blend(int from, int to, int step, int steps) { return from + (to - from) * s
 }  // namespace
 
 COLORREF colourRef(TColor c) { return c == clWindowText ? GetSysColor(COLOR_WINDOWTEXT) : (c & 0x00FFFFFF); }
-
-std::string windowsFontName(const std::string& name) {
-  return name == "MS Sans Serif" ? "Microsoft Sans Serif" : name;
-}
 
 // Through the device context's own brush: a tile's gradient fills a row at a time, and a brush made
 // and deleted for each row cost the first frame milliseconds.
@@ -48,7 +35,8 @@ void drawText(HDC dc, RECT r, HFONT font, COLORREF colour, const std::wstring& t
 }
 
 void drawEdge(HDC dc, const RECT& r, bool lowered, int width) {
-  HPEN dark = CreatePen(PS_SOLID, width, kShadow), light = CreatePen(PS_SOLID, width, kHighlight);
+  HPEN dark = CreatePen(PS_SOLID, width, colourRef(Shade::EdgeShadow)),
+       light = CreatePen(PS_SOLID, width, colourRef(Shade::EdgeLight));
   const int right = r.right - width, bottom = r.bottom - width;
   const HGDIOBJ old = SelectObject(dc, lowered ? dark : light);
   line(dc, r.left, r.top, right, r.top);
@@ -62,9 +50,9 @@ void drawEdge(HDC dc, const RECT& r, bool lowered, int width) {
 }
 
 void drawGauge(HDC dc, const RECT& r, const TGauge& gauge, int width) {
-  fillRect(dc, r, RGB(0, 0, 0));
+  fillRect(dc, r, colourRef(Shade::GaugeFrame));
   const RECT well{r.left + width, r.top + width, r.right - width, r.bottom - width};
-  fillRect(dc, well, RGB(255, 255, 255));
+  fillRect(dc, well, colourRef(Shade::GaugeWell));
   const int filled = (well.bottom - well.top) * gauge.PercentDone() / 100;
   fillRect(dc, RECT{well.left, well.bottom - filled, well.right, well.bottom}, colourRef(gauge.ForeColor));
 }
@@ -106,8 +94,8 @@ void drawPicture(HDC dc, const PixelRows& layer, const RECT& r, const Bitmap& pi
 
 void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, bool focused, int width) {
   const int round = 6 * width;
-  HPEN border = CreatePen(PS_SOLID, width, enabled ? kBorder : kBorderDisabled);
-  HBRUSH face = CreateSolidBrush(kFace);
+  HPEN border = CreatePen(PS_SOLID, width, colourRef(enabled ? Shade::TileFrame : Shade::TileFrameDisabled));
+  HBRUSH face = CreateSolidBrush(colourRef(Shade::TileFace));
   HGDIOBJ oldPen = SelectObject(dc, border), oldBrush = SelectObject(dc, face);
   RoundRect(dc, r.left, r.top, r.right, r.bottom, round, round);
   SelectObject(dc, oldPen);
@@ -117,7 +105,8 @@ void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, 
 
   // The gradient, a row at a time: light above and darker below, the reverse while pressed.
   const int inset = 2 * width, top = r.top + inset, bottom = r.bottom - inset, steps = bottom - top - 1;
-  const COLORREF from = down ? kGradientBottom : kGradientTop, to = down ? kGradientTop : kGradientBottom;
+  const COLORREF light = colourRef(Shade::TileLight), dark = colourRef(Shade::TileDark);
+  const COLORREF from = down ? dark : light, to = down ? light : dark;
   for (int y = top; y < bottom; ++y) {
     const int step = y - top;
     fillRect(dc, RECT{r.left + inset, y, r.right - inset, y + 1},
@@ -128,14 +117,14 @@ void drawTileFace(HDC dc, const RECT& r, bool down, bool enabled, bool hovered, 
 
   const HGDIOBJ hollow = SelectObject(dc, GetStockObject(NULL_BRUSH));
   if (hovered) {
-    HPEN frame = CreatePen(PS_INSIDEFRAME, 2 * width, kHoverFrame);
+    HPEN frame = CreatePen(PS_INSIDEFRAME, 2 * width, colourRef(Shade::HoverFrame));
     oldPen = SelectObject(dc, frame);
     RoundRect(dc, r.left + inset, r.top + inset, r.right - inset, r.bottom - inset, 4 * width, 4 * width);
     SelectObject(dc, oldPen);
     DeleteObject(frame);
   }
   if (focused) {
-    HPEN dots = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+    HPEN dots = CreatePen(PS_DOT, 1, colourRef(Shade::FocusDots));
     oldPen = SelectObject(dc, dots);
     Rectangle(dc, r.left + 4 * width, r.top + 4 * width, r.right - 4 * width, r.bottom - 4 * width);
     SelectObject(dc, oldPen);

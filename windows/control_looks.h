@@ -1,5 +1,5 @@
-// How the window's controls look in GDI: TColor to COLORREF, the form's fonts to installed ones,
-// and the drawing of pictures, gauges, edges and the tiles' face.
+// How the window's controls look in GDI: TColor and the theme's colours to COLORREF, and the drawing
+// of pictures, gauges, edges and the tiles' face.
 #pragma once
 
 #include <windows.h>
@@ -9,14 +9,12 @@
 
 #include "core/bitmap.h"
 #include "core/controls.h"
-
-inline constexpr COLORREF kCaptionDisabled = RGB(0xA0, 0xA0, 0xA0);
+#include "core/theme.h"
 
 // 0x00BBGGRR is a COLORREF already; the one system colour the window uses is the system's.
 COLORREF colourRef(TColor c);
-// The face Windows draws a form's font name with: MS Sans Serif, a bitmap font without Cyrillic
-// letters on most machines, becomes its TrueType successor.
-std::string windowsFontName(const std::string& name);
+// A colour of the game's theme.
+inline COLORREF colourRef(Shade shade) { return colourRef(themeColour(shade)); }
 
 void fillRect(HDC dc, const RECT& r, COLORREF colour);
 // One line of text in the rectangle, no prefix characters, drawn over what is there.

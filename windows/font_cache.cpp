@@ -12,7 +12,7 @@ HFONT FontCache::fontFor(const TFont& font) {
     made =
         CreateFontW(-density_.px(font.Height), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE,
                     font.Underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                    ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, widen(windowsFontName(font.Name)).c_str());
+                    ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, widen(faceOnWindows(font.Name)).c_str());
   }
   return made;
 }

@@ -10,6 +10,7 @@
 
 #include "board/form.h"
 #include "core/dispatcher.h"
+#include "core/view.h"
 #include "windows/accessibility.h"
 #include "windows/child_windows.h"
 #include "windows/font_cache.h"
@@ -18,11 +19,11 @@
 #include "windows/painted_layer.h"
 #include "windows/placement.h"
 
-class MainWindow {
+class MainWindow : public FormView {
  public:
   // Made hidden, in the middle of the screen's free area; its controls are made at the first sync.
   MainWindow(TForm1& form, Dispatcher& dispatcher);
-  ~MainWindow();
+  ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
@@ -30,7 +31,7 @@ class MainWindow {
   // Device pixels per layout pixel: the screen's density against 96 dpi.
   double scale() const { return density_.scale(); }
   // Brings the title, the menu, the painted layer and every child window in line with the data.
-  void sync();
+  void sync() override;
   // The keys the window takes before Windows does. True when the message was taken.
   bool takeKey(const MSG& message) { return input_.takeKey(message); }
 

@@ -8,13 +8,16 @@
 
 #include "core/bitmap.h"
 #include "core/controls.h"
-#include "core/look.h"
+#include "core/theme.h"
 
 // 0x00BBGGRR to QColor.
 inline QColor toQColor(TColor c) {
   c = plainColour(c);
   return QColor(redOf(c), greenOf(c), blueOf(c));
 }
+
+// A colour of the game's theme.
+inline QColor toQColor(Shade shade) { return toQColor(themeColour(shade)); }
 
 // Arial and MS Sans Serif are not on a Linux desktop: their stand-in shows them.
 inline QFont toQFont(const TFont& f) {

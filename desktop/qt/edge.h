@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QRect>
 
+#include "desktop/qt/colors.h"
+
 inline void drawEdge(QPainter& p, const QRect& r, bool lowered) {
-  const QColor shadow(128, 128, 128);
-  const QColor highlight(255, 255, 255);
+  const QColor shadow = toQColor(Shade::EdgeShadow);
+  const QColor highlight = toQColor(Shade::EdgeLight);
   p.setPen(lowered ? shadow : highlight);
   p.drawLine(r.topLeft(), r.topRight());
   p.drawLine(r.topLeft(), r.bottomLeft());

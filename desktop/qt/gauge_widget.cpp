@@ -28,8 +28,8 @@ Spoken GaugeWidget::spoken() const {
 
 void GaugeWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), Qt::white);
-  p.setPen(Qt::black);
+  p.fillRect(rect(), toQColor(Shade::GaugeWell));
+  p.setPen(toQColor(Shade::GaugeFrame));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
   const QRect well = rect().adjusted(1, 1, -1, -1);
   const int filled = well.height() * look_.percent / 100;

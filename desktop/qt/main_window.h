@@ -9,17 +9,18 @@
 #include "board/form.h"
 #include "board/input_rules.h"
 #include "core/dispatcher.h"
+#include "core/view.h"
 #include "desktop/qt/control_widget.h"
 
 class QAction;
 class QKeyEvent;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public FormView {
  public:
   MainWindow(TForm1& form, Dispatcher& dispatcher, InputRules& input);
 
   // Brings the title, the menu and every widget in line with the form's data.
-  void sync();
+  void sync() override;
 
  protected:
   void moveEvent(QMoveEvent* event) override;

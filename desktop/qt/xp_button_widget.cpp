@@ -8,13 +8,6 @@
 
 namespace {
 
-const QColor kBorder(0x1C, 0x3F, 0x6E);  // dark slate blue
-const QColor kBorderDisabled(0xC9, 0xC7, 0xBA);
-const QColor kFace(0xF4, 0xF3, 0xEE);  // pale warm white
-const QColor kGradientTop(0xFF, 0xFF, 0xFF);
-const QColor kGradientBottom(0xE3, 0xE0, 0xD5);
-const QColor kHoverFrame(0xF8, 0xB3, 0x30);  // warm orange
-const QColor kCaptionDisabled(0xA0, 0xA0, 0xA0);
 constexpr int kGradientMargin = 2;
 
 }  // namespace
@@ -41,33 +34,33 @@ void XpButtonWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  p.setPen(look_.enabled ? kBorder : kBorderDisabled);
-  p.setBrush(kFace);
+  p.setPen(toQColor(look_.enabled ? Shade::TileFrame : Shade::TileFrameDisabled));
+  p.setBrush(toQColor(Shade::TileFace));
   p.drawRoundedRect(outer, 3, 3);
 
   const QRectF inner =
       QRectF(rect()).adjusted(kGradientMargin, kGradientMargin, -kGradientMargin, -kGradientMargin);
   QLinearGradient gradient(inner.topLeft(), inner.bottomLeft());
-  gradient.setColorAt(0, look_.pressed ? kGradientBottom : kGradientTop);
-  gradient.setColorAt(1, look_.pressed ? kGradientTop : kGradientBottom);
+  gradient.setColorAt(0, toQColor(look_.pressed ? Shade::TileDark : Shade::TileLight));
+  gradient.setColorAt(1, toQColor(look_.pressed ? Shade::TileLight : Shade::TileDark));
   p.setPen(Qt::NoPen);
   p.setBrush(gradient);
   p.drawRoundedRect(inner, 2, 2);
 
   if (look_.hovered) {
-    p.setPen(QPen(kHoverFrame, 2));
+    p.setPen(QPen(toQColor(Shade::HoverFrame), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 2, 2);
   }
 
   p.setRenderHint(QPainter::Antialiasing, false);
   if (look_.focused) {
-    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.setPen(QPen(toQColor(Shade::FocusDots), 1, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(4, 4, -5, -5));
   }
 
   p.setFont(look_.font);
-  p.setPen(look_.enabled ? look_.colour : kCaptionDisabled);
+  p.setPen(look_.enabled ? look_.colour : toQColor(Shade::CaptionDisabled));
   p.drawText(look_.pressed ? rect().translated(1, 1) : rect(), Qt::AlignCenter, look_.caption);
 }

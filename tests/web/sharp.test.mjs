@@ -12,6 +12,9 @@ function pictureWidth(game, wanted) {
   return game.waitFor((w) => document.querySelector('#Image1 canvas')?.width === w, wanted);
 }
 
+// The picture under the board is square: decoded at its width on screen, it is as many pixels high.
+const pictureHeight = (game) => game.page.$eval('#Image1 canvas', (c) => c.height);
+
 describe('sharp at every size', () => {
   const site = servedDuringSuite();
 
@@ -26,7 +29,7 @@ describe('sharp at every size', () => {
     for (const { pixels, ...viewport } of cases) {
       await game.page.setViewport(viewport);
       await pictureWidth(game, pixels);
-      assert.equal(await game.page.$eval('#Image1 canvas', (c) => c.width), pixels);
+      assert.equal(await pictureHeight(game), pixels);
     }
   });
 

@@ -19,9 +19,10 @@ async function playRoundJudgingEachTap(game) {
     const tile = await game.tileWithCaption(quotient);
     const watching = await watch(game, tile);
     await game.click(tile);
-    await game.waitFor((r) => r.looks.some((look) => look.colour === 'rgb(0, 128, 0)'), watching.handle);
+    await game.waitFor((r, green) => r.looks.some((look) => look.colour === green), watching.handle, kGreen);
     const looks = await watching.stop();
-    assert.ok(looks.some((look) => look.colour === kGreen), `answer ${answered} was not judged`);
+    // Judged while the tile still shows: a caption turned green out of sight tells the child nothing.
+    assert.ok(looks.find((look) => look.colour === kGreen).shown, `answer ${answered} turned green out of sight`);
     if (answered < left) await game.waitFor((id) => !document.getElementById(id).checkVisibility(), tile);
   }
   await game.waitFor(() => document.getElementById('Memo1').checkVisibility({ visibilityProperty: true }));

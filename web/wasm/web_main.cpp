@@ -3,13 +3,11 @@
 #include <emscripten.h>
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "board/form.h"
 #include "board/input_rules.h"
 #include "core/dispatcher.h"
-#include "media/bin_files.h"
 #include "page_looks.h"  // made from web/protocol.json
 #include "web/wasm/web_files.h"
 #include "web/wasm/web_pictures.h"
@@ -21,18 +19,6 @@
 #endif
 
 namespace {
-
-// The page chooses the start picture among the rounds' pictures before the game has loaded, by the
-// protocol's definition, as the game's first draw does.
-static_assert(look::before_start::roundPictures == kRoundPictures,
-              "web/protocol.json gives the page another number of rounds' pictures than the game's");
-
-// Files for the page, one a line.
-std::string lines(const std::vector<std::string>& files) {
-  std::string text;
-  for (const std::string& file : files) text += file + '\n';
-  return text;
-}
 
 struct Game {
   WebFiles files;
@@ -98,19 +84,6 @@ EMSCRIPTEN_KEEPALIVE void kelmoraCreate() {
   created = true;
   game->dispatcher.run([] { game->form.FormCreate(&game->form); });
   game->input.windowActivated();
-}
-
-// The Bin files the game may open, one a line, in the order a game needs them: the page fetches
-// them ahead.
-EMSCRIPTEN_KEEPALIVE const char* kelmoraBinFiles() {
-  static const std::string list = lines(binFiles());
-  return list.c_str();
-}
-
-// The sounds a tap may play, one a line: the page fetches them first, once the board shows.
-EMSCRIPTEN_KEEPALIVE const char* kelmoraTapSounds() {
-  static const std::string list = lines(tapSounds());
-  return list.c_str();
 }
 
 // The person's input, each event in its turn, as the page's number of the control it reached: the

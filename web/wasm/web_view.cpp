@@ -4,9 +4,7 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
-
-#include "core/look.h"
+#include "core/theme.h"
 #include "web/wasm/web_pictures.h"
 
 namespace {
@@ -36,12 +34,7 @@ class Line {
   void flag(bool field) { text(field ? "1" : "0"); }
   void picture(int id) { number(id); }
   // The form's colours as the page writes them.
-  void colour(TColor c) {
-    c = plainColour(c);
-    char css[8];
-    std::snprintf(css, sizeof css, "#%02x%02x%02x", redOf(c), greenOf(c), blueOf(c));
-    text(css);
-  }
+  void colour(TColor c) { text(hexColour(c)); }
   void font(const TFont& f) {
     text(faceWithoutWindowsFonts(f.Name));
     number(f.Height);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the built game on a private Xvfb in an empty folder, checks its window, a footer link and
+# Starts the built game on a private Xvfb in an empty folder, checks its window, the footer's links and
 # a menu choice, then closes it as a window manager would and expects a clean exit.
 # Usage: window_test.sh KELMORA SEND_CLOSE
 set -uo pipefail
@@ -68,12 +68,16 @@ height=$(awk '/^ *Height:/ {print $2}' <<<"$info")
 menu=$((height - 462))
 ((menu >= 18 && menu <= 40)) || fail "window is $height pixels high: no 462-pixel client area under a menu bar"
 
-# A click on the publisher's link (the footer's first line) hands its address to the browser once.
+# A click on the publisher's link (the footer's first line) hands its address to the browser, and
+# then one on the developer's link (the second line) hands it its own. A second start from the first
+# click would come between the two, or after them, before the game has ended: the browser is given
+# exactly the two addresses, each once (checked once the game has ended).
 xdotool mousemove --window "$window" 280 $((menu + 428)) click 1
 await 50 test -s "$work/browser.log" || fail "clicking the link started no browser; the game said: $(cat "$work/game.log")"
-sleep 0.5
-[[ $(wc -l <"$work/browser.log") == 1 ]] || fail "the browser was started $(wc -l <"$work/browser.log") times"
 grep -q '^https://' "$work/browser.log" || fail "the browser got '$(cat "$work/browser.log")', not a web address"
+xdotool mousemove --window "$window" 230 $((menu + 440)) click 1
+await 50 bash -c "((\$(wc -l <'$work/browser.log') >= 2))" ||
+  fail "clicking the developer's link started no browser; the browser got '$(cat "$work/browser.log")'"
 
 # A real click on a language of the menu bar (English, the third) retitles the window, while the
 # browser is still open: the game does not wait for it.
@@ -87,4 +91,7 @@ wait "$game_pid"
 status=$?
 game_pid=
 ((status == 0)) || fail "the game exited with status $status; it said: $(cat "$work/game.log")"
-echo "PASS: the window opened as 'Kelmora', ${width}x${height} with a ${menu}-pixel menu bar, took a menu choice, and closed with status 0"
+mapfile -t addresses <"$work/browser.log"
+[[ ${#addresses[@]} == 2 && ${addresses[0]} != "${addresses[1]}" ]] ||
+  fail "the two links started the browser ${#addresses[@]} times, with: ${addresses[*]}"
+echo "PASS: the window opened as 'Kelmora', ${width}x${height} with a ${menu}-pixel menu bar, opened each link once, took a menu choice, and closed with status 0"

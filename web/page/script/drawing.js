@@ -13,8 +13,8 @@ const menuItems = [];
 
 function fontOf(f) {
   const [name, height, bold, underline, colour] = f;
-  const family = `"${name}", "Liberation Sans"`;
-  return { font: `${bold === '1' ? 'bold ' : ''}${height}px ${family}, sans-serif`, underline: underline === '1', colour };
+  // The game names the face that stands in for the form's, which the page has.
+  return { font: `${bold === '1' ? 'bold ' : ''}${height}px "${name}", sans-serif`, underline: underline === '1', colour };
 }
 
 function applyFont(el, f) {

@@ -1,6 +1,7 @@
 // Files of the Bin folder, fetched from the page's server (through the service worker, which keeps
 // them) and held by the page only until the game has what it needs from them.
 
+import { binFiles } from './bin_files.js';
 import { draw } from './queue.js';
 import { teacherSet } from './teacher_set.js';
 
@@ -137,12 +138,14 @@ export const files = {
   },
 };
 
+// Each picture's melody, as the game names them.
+const melodies = new Map([...binFiles.rounds, binFiles.final]);
+
 // A round's melody is needed once its picture is: it goes to the front of what is still to be
 // fetched ahead.
 function melodyFirst(path) {
-  const round = /^Bin\/Image\/(\d+)\.jpg$/.exec(path);
-  if (!round) return;
-  const melody = `Bin/Melody/${round[1]}.wav`;
+  const melody = melodies.get(path);
+  if (!melody) return;
   if (!teacherSet.inUse) navigator.serviceWorker?.controller?.postMessage({ first: melody });
   const at = pending.indexOf(melody);
   if (at > 0) pending.unshift(...pending.splice(at, 1));

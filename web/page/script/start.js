@@ -4,11 +4,11 @@
 // once the game has drawn it and all are there, and then fetches ahead what the next rounds may ask
 // for.
 
+import { binFiles } from './bin_files.js';
 import { drawingCalls } from './drawing.js';
 import { errorBox } from './error_box.js';
 import { files } from './files.js';
 import { pictures } from './pictures.js';
-import { beforeStart } from './protocol.js';
 import { keepPlaced, placing } from './placing.js';
 import { connect, nextTurn } from './queue.js';
 import { random } from './random.js';
@@ -59,13 +59,15 @@ compiled.catch(cannotLoad);
 // hold it back; the rest of the Bin folder then, on a first visit once the service worker can keep
 // it.
 keepPlaced();
-const start = random.nextBelow(beforeStart.roundPictures);
+const start = binFiles.rounds[random.nextBelow(binFiles.rounds.length)];
 const builtinReady = nextTurn().then(() => {
-  files.fetchAhead([`Bin/Image/${start}.jpg`]);
+  const [picture] = start;
+  files.fetchAhead([picture]);
   return nextTurn();
 }).then(() => pictures.builtin());
-const fontsReady = Promise.all([document.fonts.load('11px "Liberation Sans"'),
-  document.fonts.load('bold 11px "Liberation Sans"')]);
+// The theme's face, as the style names it.
+const face = getComputedStyle(document.documentElement).getPropertyValue('--face').trim();
+const fontsReady = Promise.all([document.fonts.load(`11px ${face}`), document.fonts.load(`bold 11px ${face}`)]);
 
 // The game's module, as the script that runs the wasm finds it: the page's services for the game.
 const game = {
@@ -79,10 +81,6 @@ const game = {
   // is marked as showing its board once all are there.
   async onRuntimeInitialized() {
     await nextTurn();  // the wasm's instantiation ends a turn of its own
-    // The game's lists of files, asked before any event runs: a call made while an event of the
-    // game waits for a file would break that event off.
-    const tapSounds = listed('kelmoraTapSounds');
-    const binFiles = listed('kelmoraBinFiles');
     teacherSet.connect(game);
     const started = connect((name, arg) => game.ccall(name, null, ['number'], [arg], { async: true }),
       [['kelmoraStart', placing.startDensity], ['kelmoraView'], ['kelmoraCreate']]);
@@ -90,17 +88,15 @@ const game = {
     document.getElementById('window').classList.add('shown');
     settle();
     requestAnimationFrame(() => {
-      files.fetchAhead(tapSounds);
+      files.fetchAhead(binFiles.tapSounds);
       // The rest of the Bin folder, as the game lists it in the order it needs them, but for the
       // start picture's melody, needed at the end of the first round, which comes first.
-      keeping.then(() => files.fetchAhead([`Bin/Melody/${start}.wav`, ...binFiles]));
+      const [, melody] = start;
+      keeping.then(() => files.fetchAhead([melody, ...binFiles.files]));
     });
   },
 };
 globalThis.Module = game;
-
-// A list of files the game gives, one a line.
-const listed = (name) => game.ccall(name, 'string', [], []).split('\n').filter(Boolean);
 
 // The script that runs the wasm, started once the game's module is there for it to find.
 const runner = Object.assign(document.createElement('script'), { src: 'kelmora.js', async: true });

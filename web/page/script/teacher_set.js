@@ -3,6 +3,7 @@
 // where the page reads them in place of the site's Bin folder, this visit, the next ones and offline.
 // A new set takes the place of the one in use only once it is whole; until then nothing changes.
 
+import { binFiles } from './bin_files.js';
 import { EntryRefused, ZipRefused, unpack, zipEntries } from './zip.js';
 
 // Why a chosen set is not taken: 'noStorage' (the browser keeps nothing for this page), 'nothing'
@@ -159,7 +160,7 @@ export async function droppedItems(dataTransfer) {
 // The game's names of its files ("Bin/Image/7.jpg"), by how they are found: "image/7.jpg".
 function gameNames() {
   const names = new Map();
-  for (const path of game.ccall('kelmoraBinFiles', 'string', [], []).split('\n').filter(Boolean)) {
+  for (const path of binFiles.files) {
     names.set(path.split('/').slice(-2).join('/').toLowerCase(), path);
   }
   return names;

@@ -1,0 +1,69 @@
+// What a view of the game implements, entry by entry, and what each entry must do. A view is a way
+// to show the one game: the desktop's Qt window, the browser's page, the Win32 window. A new view is
+// a folder of its own that implements this list and nothing else: no rule of the game, no fact of
+// the Bin folder, no colour or face of its own.
+//
+// Seams (core/services.h), one implementation each:
+//   FileStore::locate(name)       the path the store has the file `name` under ("\" may separate its
+//                                 parts); "/" separators when it knows no better. Never throws.
+//   FileStore::isFile(path)       true for a regular file only. Never throws.
+//   PictureLoader::loadFile       decodes a picture the core's JPEG header check has passed, turned
+//                                 as its EXIF orientation says, scaled to exactly the size asked;
+//                                 throws EJPEG with the decoder's words when it cannot.
+//   SoundDevice::open(path)       takes a sound in; closes the one before; throws EMCIDeviceError
+//                                 when it cannot. SoundDevice::play() starts it and returns at once.
+//   UrlOpener::open(url)          hands the address to the system's browser, never waits; says
+//                                 nothing when that fails.
+//   ErrorBox::show(title,message) a box with an error sign and an OK button.
+//   RandomSource::Randomize()     seeds once per run; Random(n) gives 0 .. n-1, each equally likely.
+//
+// The clock (core/clock.h), a Clock subclass:
+//   startTimer(index, ms)         a timer that runs the form's timer `index` through the dispatcher
+//                                 every `ms` milliseconds, never while another event is running.
+//   stopTimer(index)              stops it; no tick of it comes afterwards.
+//
+// The window (FormView below):
+//   made from the form            one control of the view for each of the form's controls, made in
+//                                 creation order (board/control_order.h), with the menu bar.
+//   sync()                        after every event: every control drawn from its data alone, in the
+//                                 theme's colours and faces (core/theme.h) where the data leaves them
+//                                 open.
+//
+// Input: the view hands the game what the person did, raw, and never decides what it means. It
+// makes the board's input rules (board/input_rules.h) with its window, before it is attached, and
+//   pointer events             pointerDown, pointerUp (with the control under the pointer),
+//                              pointerEnter, pointerLeave, pointerMove on a control, and doubleClick
+//                              in place of a double click's second press;
+//   keys                       keyDown with its repeat, Shift and command (Control, Alt or the
+//                              system key) flags, and keyUp, for Enter, Space, Tab and the digits;
+//   the focus                  focusIn as the view's focus moves, windowActivated and
+//                              windowDeactivated with the window;
+//   a screen reader's press    activate;
+// go to the rules. The view draws the Pressed, Hovered and Focused flags they leave on each control,
+// moves its focus where focusToShow() says after every event, and runs a menu choice through the
+// dispatcher (dispatch() in core/dispatcher.h).
+//
+// Start-up (board/game_session.h): the view makes its services, a GameSession on them, its window
+// and clock from the session's form and dispatcher, attaches them with GameSession::attach, runs
+// GameSession::start, and shows the window.
+#pragma once
+
+#include "core/services.h"
+
+// The window of a view, as the game sees it.
+class FormView {
+ public:
+  virtual ~FormView() = default;
+  // Brings everything shown in line with the form's data; only what changed need be touched.
+  virtual void sync() = 0;
+};
+
+// Every seam a view gives the game.
+struct ViewServices {
+  FileStore& files;
+  RandomSource& random;
+  PictureLoader& pictures;
+  SoundDevice& sound;
+  UrlOpener& urls;
+  ErrorBox& errorBox;
+};

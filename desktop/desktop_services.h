@@ -1,0 +1,29 @@
+// The desktop's seams, together: files on disk, libjpeg, SDL's sound, Qt's links and error box, and
+// the random source.
+#pragma once
+
+#include "core/random.h"
+#include "core/view.h"
+#ifdef KELMORA_CONFORMANCE
+#include "tests/conformance/conformance_build.h"  // fixed draws and the state report of the test build
+#endif
+#include "desktop/qt/qt_error_box.h"
+#include "desktop/qt/qt_url_opener.h"
+#include "desktop/services/disk_files.h"
+#include "desktop/services/jpeg_loader.h"
+#include "desktop/services/sdl_sound.h"
+
+struct DesktopServices {
+  DiskFiles files;
+#ifdef KELMORA_CONFORMANCE
+  ConformanceRandom random;
+#else
+  SystemRandom random;
+#endif
+  JpegPictureLoader pictures;
+  SdlSoundDevice sound;
+  QtUrlOpener urls;
+  QtErrorBox errorBox;
+
+  ViewServices all() { return {files, random, pictures, sound, urls, errorBox}; }
+};
