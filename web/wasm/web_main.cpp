@@ -3,9 +3,8 @@
 #include <emscripten.h>
 
 #include <optional>
-#include <vector>
 
-#include "board/form.h"
+#include "board/game_session.h"
 #include "board/input_rules.h"
 #include "core/dispatcher.h"
 #include "page_looks.h"  // made from web/protocol.json
@@ -31,12 +30,12 @@ struct Game {
   WebSoundDevice sound;
   WebUrlOpener urls;
   WebErrorBox errorBox;
-  Dispatcher dispatcher{errorBox};
-  TForm1 form{FormServices{files, random, pictures, sound, urls}};
+  GameSession session{{files, random, pictures, sound, urls, errorBox}};
+  Dispatcher& dispatcher = session.dispatcher;
+  TForm1& form = session.form;
   InputRules input{form, dispatcher};  // settles what the person did before the view syncs
   std::optional<WebView> view;         // made by kelmoraView
   WebClock clock;
-  std::vector<TTimer*> timers{&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4};
 };
 
 Game* game = nullptr;
@@ -55,11 +54,9 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
   if (game) return;
   game = new Game;
   Game& g = *game;
-  g.dispatcher.Title = kApplicationTitle;
   g.form.PictureScale = pictureScale;
   g.form.Image1.Picture = pagePicture(look::builtin::first, g.form.Image1.Width, g.form.Image1.Height);
   g.form.Image2.Picture = pagePicture(look::builtin::background, g.form.Image2.Width, g.form.Image2.Height);
-  g.clock.attach(g.timers);
 }
 
 // Has the page make the window's elements, or take those of the start-up look it came with. Their
@@ -69,8 +66,7 @@ EMSCRIPTEN_KEEPALIVE void kelmoraView() {
   if (!game || game->view) return;
   Game& g = *game;
   g.view.emplace(g.form, g.input);
-  g.dispatcher.afterEach([&g] { g.view->sync(); });
-  g.dispatcher.afterEach([&g] { g.clock.reconcile(); });
+  g.session.attach(*g.view, g.clock);
 #ifdef KELMORA_CONFORMANCE
   reportAfterEachEvent(g.form, g.dispatcher);
 #endif
@@ -82,7 +78,7 @@ EMSCRIPTEN_KEEPALIVE void kelmoraCreate() {
   static bool created = false;
   if (!game || !game->view || created) return;
   created = true;
-  game->dispatcher.run([] { game->form.FormCreate(&game->form); });
+  game->session.start();
   game->input.windowActivated();
 }
 
@@ -128,8 +124,8 @@ EMSCRIPTEN_KEEPALIVE void kelmoraMenu(int item) {
 }
 
 EMSCRIPTEN_KEEPALIVE void kelmoraTick(int timer) {
-  if (!game || timer < 0 || timer >= static_cast<int>(game->timers.size())) return;
-  TTimer& t = *game->timers[timer];
+  if (!game || timer < 0 || timer >= static_cast<int>(game->session.timers.size())) return;
+  TTimer& t = *game->session.timers[timer];
   dispatch(game->dispatcher, t.OnTimer, t);
 }
 

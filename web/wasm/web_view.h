@@ -7,16 +7,17 @@
 
 #include "board/control_order.h"
 #include "board/form.h"
+#include "core/view.h"
 #include "board/input_rules.h"
 #include "page_looks.h"  // made from web/protocol.json
 
-class WebView {
+class WebView : public FormView {
  public:
   // Has the page make the menu bar and an element per control, stacked as the desktop stacks them.
   WebView(TForm1& form, InputRules& input);
 
   // Hands the page every look that changed since the last sync.
-  void sync();
+  void sync() override;
 
   // The control the page numbered `index`, or null.
   TControl* control(int index);
