@@ -1,4 +1,4 @@
-// The controls' creation and Tab orders, and the focus a handler moves.
+// The controls' creation and Tab orders.
 #include "board/control_order.h"
 
 std::vector<PlacedControl> controlsInCreationOrder(TForm1& f) {
@@ -30,15 +30,4 @@ std::vector<TControl*> tabOrder(TForm1& f) {
   order.push_back(&f.Memo1);
   order.push_back(&f.xpButton[kGoButton]);
   return order;
-}
-
-void FocusRule::viewFocused(TControl* control) {
-  shown_ = control;
-  form_.ActiveControl = control;
-}
-
-TControl* FocusRule::focusToShow() {
-  if (form_.ActiveControl == shown_) return nullptr;
-  shown_ = form_.ActiveControl;
-  return shown_ != nullptr && shown_->Visible ? shown_ : nullptr;
 }

@@ -5,7 +5,7 @@
 //   board/blink.cpp         Timer1Timer (right-answer blink), Timer2Timer (wrong-answer blink)
 //   board/reveal.cpp        Timer3Timer: the reveal and the level advance
 //   board/deal_in.cpp       Timer4Timer: the deal-in and the victory flashing
-//   board/control_order.cpp the controls' creation and Tab orders and the focus rule, for the views
+//   board/control_order.cpp the controls' creation and Tab orders, for the views
 //   board/input_rules.cpp   presses, clicks, keys, the focus and Tab, as every view feeds them
 //   game/start.cpp          FormCreate
 //   game/problems.cpp       LoadStartupSet, LoadLevelSet, DrawOrder

@@ -24,10 +24,7 @@ void ChildWindows::paint(const DRAWITEMSTRUCT& item) {
                DT_TOP | (label.Alignment == TAlignment::taCenter ? DT_CENTER : DT_LEFT));
       break;
     }
-    case ChildKind::Tile:
-      paintTile(dc, *child, r, (item.itemState & ODS_SELECTED) != 0 || child->keyDown,
-                GetFocus() == item.hwndItem);
-      break;
+    case ChildKind::Tile: paintTile(dc, *child, r); break;
     case ChildKind::Panel: {
       const auto& panel = static_cast<const TPanel&>(*child->control);
       fillRect(dc, r, colourRef(panel.Color));
@@ -73,11 +70,12 @@ HDC ChildWindows::scratchFor(HDC like, int width, int height) {
   return scratchDc_;
 }
 
-void ChildWindows::paintTile(HDC dc, const ChildWindow& child, const RECT& r, bool down, bool focused) {
+// Pressed, under the pointer and focused as the input rules say.
+void ChildWindows::paintTile(HDC dc, const ChildWindow& child, const RECT& r) {
   const auto& tile = static_cast<const TxpButton&>(*child.control);
-  drawTileFace(dc, r, down, tile.Enabled, child.hovered && tile.Enabled, focused, density_.px(1));
+  drawTileFace(dc, r, tile.Pressed, tile.Enabled, tile.Hovered, tile.Focused, density_.px(1));
   RECT text = r;
-  if (down) OffsetRect(&text, density_.px(1), density_.px(1));
+  if (tile.Pressed) OffsetRect(&text, density_.px(1), density_.px(1));
   drawText(dc, text, fonts_.fontFor(tile.Font),
            colourRef(tile.Enabled ? tile.Font.Color : themeColour(Shade::CaptionDisabled)),
            widen(tile.Caption), DT_CENTER | DT_VCENTER);

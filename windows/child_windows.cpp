@@ -105,6 +105,9 @@ ChildWindows::Description ChildWindows::describe(const ChildWindow& child) const
       look.text = widen(tile.Caption);
       look.font = tile.Font;
       look.enabled = tile.Enabled;
+      look.pressed = tile.Pressed;
+      look.hovered = tile.Hovered;
+      look.focused = tile.Focused;
       break;
     }
     case ChildKind::Panel: {

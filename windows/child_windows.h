@@ -23,6 +23,7 @@ struct ChildLook {
   TFont font;
   TAlignment alignment = TAlignment::taLeftJustify;
   bool enabled = true;
+  bool pressed = false, hovered = false, focused = false;
   TColor color = 0;
   TBevelCut bevel = TBevelCut::bvNone;
   std::array<std::string, 2> lines;
@@ -36,10 +37,7 @@ struct ChildWindow {
   WNDPROC original = nullptr;     // the procedure of its system class, which it is subclassed from
   std::wstring text;              // the window text as last set
   std::optional<ChildLook> look;  // as last drawn; none when it must be drawn anew
-  // What the pointer and the keyboard left it in.
-  bool hovered = false;
-  bool clicked = false;  // the left button went down here and is still held
-  bool keyDown = false;  // Enter went down while focused and is still held
+  bool pointerInside = false;     // as last told to the input rules
 };
 
 class ChildWindows {
@@ -78,7 +76,7 @@ class ChildWindows {
   void syncChild(ChildWindow& child, const std::function<void(ChildWindow&)>& shownAgain);
   RECT placeOf(const ChildWindow& child);
   HDC scratchFor(HDC like, int width, int height);
-  void paintTile(HDC dc, const ChildWindow& child, const RECT& r, bool down, bool focused);
+  void paintTile(HDC dc, const ChildWindow& child, const RECT& r);
 
   const Density& density_;
   FontCache& fonts_;

@@ -1,12 +1,12 @@
-// What the pointer and the keyboard do in the window: clicks, hover, Enter on a tile, the digit
-// keys, Tab and Shift+Tab through the tab order, and where the focus is.
+// The window's pointer, keys and focus handed to the input rules as raw events, and the focus they
+// choose shown.
 #pragma once
 
 #include <windows.h>
 
 #include <vector>
 
-#include "board/control_order.h"
+#include "board/input_rules.h"
 #include "core/dispatcher.h"
 #include "windows/child_windows.h"
 #include "windows/painted_layer.h"
@@ -19,13 +19,12 @@ class WindowInput {
 
   // The window the input comes to, once it is made.
   void attach(HWND window) { window_ = window; }
-  // The keys the window takes before Windows does: Tab and Shift+Tab through the tab order, the
-  // digit keys wherever the focus is. True when the message was taken.
+  // The keys the window takes before Windows does, wherever the focus is in it: Tab, Space, Enter and
+  // the digit keys. True when the message was taken.
   bool takeKey(const MSG& message);
   // A message to a child window; what it leaves goes on to the child's own class.
   LRESULT childMessage(ChildWindow& child, UINT message, WPARAM wParam, LPARAM lParam);
   // The window's own messages.
-  void command(WPARAM wParam, LPARAM lParam);
   void choose(TMenuItem& item);
   // A screen reader's press: a click on a tile or a link on show, as the pointer's would be.
   void press(ChildWindow& child);
@@ -34,22 +33,16 @@ class WindowInput {
   void activated(WPARAM wParam);
   // A child shown again by a sync.
   void shownAgain(ChildWindow& child);
-  // After a sync: a handler that made another control active moves the focus there.
+  // After a sync: the input rules or a handler made another control active; the focus moves there.
   void showFocus();
 
  private:
-  void fire(const TNotifyEvent& event, TObject& sender);
-  void followFocus(ChildWindow* child);
-  void moveFocusInTabOrder(bool backwards);
-  void hover(ChildWindow& child);
+  void pointerInside(ChildWindow& child, bool inside);
 
-  TForm1& form_;
   Dispatcher& dispatcher_;
   ChildWindows& children_;
   const PaintedLayer& layer_;
   const Density& density_;
   HWND window_ = nullptr;
-  std::vector<TControl*> tabOrder_;
-  FocusRule focus_;
-  HWND restoreFocus_ = nullptr;  // the child that had the focus when the window was left
+  InputRules rules_;  // made before the window syncs after each event, so they settle first
 };

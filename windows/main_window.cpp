@@ -132,11 +132,7 @@ LRESULT CALLBACK MainWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, 
 LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-      if (TMenuItem* item = menu_.itemOf(wParam, lParam)) {
-        input_.choose(*item);
-      } else {
-        input_.command(wParam, lParam);
-      }
+      if (TMenuItem* item = menu_.itemOf(wParam, lParam)) input_.choose(*item);
       return 0;
     case WM_DRAWITEM: children_.paint(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_ERASEBKGND: return 1;

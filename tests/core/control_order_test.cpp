@@ -1,4 +1,4 @@
-// The controls' creation and Tab orders and the focus rule every view follows.
+// The controls' creation and Tab orders every view follows.
 #include <set>
 
 #include "board/control_order.h"
@@ -30,22 +30,4 @@ TEST(ControlOrder, TabRunsThroughTheAnswerTilesTheBorderTheMessageThenGo) {
   for (int i = kFirstAnswerTile; i <= kLastBorderTile; ++i) EXPECT_EQ(tabs[i - 1], &g.form.xpButton[i]) << i;
   EXPECT_EQ(tabs[25], &g.form.Memo1);
   EXPECT_EQ(tabs[26], &g.form.xpButton[kGoButton]);
-}
-
-TEST(FocusRule, AHandlersFocusMovesTheViewsOnlyToAControlOnShow) {
-  Game g;
-  FocusRule focus(g.form);
-  focus.viewFocused(&g.form.xpButton[3]);
-  EXPECT_EQ(g.form.ActiveControl, &g.form.xpButton[3]) << "the form learns where the view's focus went";
-  EXPECT_EQ(focus.focusToShow(), nullptr) << "nothing moved";
-
-  g.form.ActiveControl = &g.form.xpButton[5];
-  EXPECT_EQ(focus.focusToShow(), &g.form.xpButton[5]);
-  EXPECT_EQ(focus.focusToShow(), nullptr) << "moved once";
-
-  g.form.xpButton[6].Visible = false;
-  g.form.ActiveControl = &g.form.xpButton[6];
-  EXPECT_EQ(focus.focusToShow(), nullptr) << "a hidden control takes no focus";
-  focus.viewFocused(nullptr);
-  EXPECT_EQ(g.form.ActiveControl, nullptr);
 }
