@@ -34,7 +34,11 @@ const control = (report, name) => {
   if (!c) throw new Error(`no control ${name} in the report`);
   return c;
 };
-const centre = (c) => [c.left + Math.floor(c.width / 2), c.top + Math.floor(c.height / 2)];
+// A label's width follows its caption in each view's fonts: its start is inside it on every view.
+const centre = (c) =>
+  c.name.startsWith('Label')
+    ? [c.left + 6, c.top + Math.floor(c.height / 2)]
+    : [c.left + Math.floor(c.width / 2), c.top + Math.floor(c.height / 2)];
 
 function quotientOnShow(report) {
   const parts = control(report, 'Panel1').caption.match(/^\s*(\d+) : (\d) =\s*$/);

@@ -9,6 +9,7 @@ import path from 'node:path';
 
 import { launchChromium } from '../../tools/headless_chromium.mjs';
 import { serveSite } from '../../tools/serve_site.mjs';
+import { kDesktop } from '../../tools/web_game.mjs';
 
 export const kClientWidth = 379;
 export const kClientHeight = 462;
@@ -169,22 +170,24 @@ export async function startWeb(site, seed) {
   const chromium = await launchChromium();
   const context = await chromium.browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({ width: 400, height: 500, deviceScaleFactor: 1 });
+  await page.setViewport(kDesktop);
   await page.evaluateOnNewDocument((s) => {
     globalThis.kelmoraSeed = s;
   }, seed);
   await page.goto(server.url);
-  const windowBox = async () => (await page.$('#window')).boundingBox();
+  // The client area's top left is where the background picture, the first control, lies.
+  const clientBox = async () => (await page.$('#Image2')).boundingBox();
   const view = {
     name: 'web',
-    menuHeight: 19,
     async report() {
       const text = await page.evaluate(() => (globalThis._kelmoraReport ? UTF8ToString(_kelmoraReport()) : ''));
       return text ? JSON.parse(text) : null;
     },
+    // The page may scale the window to its width.
     async at(x, y) {
-      const box = await windowBox();
-      return { x: box.x + x, y: box.y + view.menuHeight + y };
+      const box = await clientBox();
+      const scale = box.width / kClientWidth;
+      return { x: box.x + x * scale, y: box.y + y * scale };
     },
     async pointer(x, y) {
       const p = await view.at(x, y);

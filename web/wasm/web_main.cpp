@@ -129,14 +129,17 @@ EMSCRIPTEN_KEEPALIVE void kelmoraTick(int timer) {
   dispatch(game->dispatcher, t.OnTimer, t);
 }
 
-// A key went down: its character ('1' to '9', ' ' or '\r'), with 256 added while it repeats.
+// A key went down: its character ('1' to '9', ' ', '\r' or '\t'), with 256 added while it repeats and
+// 512 with Shift.
 EMSCRIPTEN_KEEPALIVE void kelmoraKeyDown(int key) {
   if (!game) return;
   const auto character = static_cast<char>(key & 0xff);
   KeyStroke stroke{.key = character == ' '    ? Key::Space
                           : character == '\r' ? Key::Enter
+                          : character == '\t' ? Key::Tab
                                               : Key::Digit,
                    .digit = character,
+                   .shift = (key & 0x200) != 0,
                    .repeat = (key & 0x100) != 0};
   game->input.keyDown(stroke);
 }

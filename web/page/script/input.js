@@ -102,11 +102,14 @@ client.addEventListener('focusout', (event) => {
 });
 
 // Space and Enter go to the game from its controls, but for a link's Enter; the digit keys, on the
-// main row or the number pad, from anywhere. Tab is the browser's own: it runs through the stops the
-// game marks, in the game's order, and on out of the window.
+// main row or the number pad, from anywhere. Tab is the browser's own while a control of the page
+// has the focus: it runs through the stops the game marks, in the game's order, and on out of the
+// window. With the focus on none (the tile that had it has gone), Tab goes to the game, which
+// gives it to its first stop, or with Shift to its last, as on the desktop.
 function gameKey(event) {
   if (errorBox.dialog.open || event.ctrlKey || event.altKey || event.metaKey) return null;
   if (event.key.length === 1 && event.key >= '1' && event.key <= '9') return event.key;
+  if (event.key === 'Tab') return document.activeElement === document.body || !document.activeElement ? '\t' : null;
   const key = kGameKeys[event.key];
   if (!key || !numbers.has(event.target)) return null;
   return key === '\r' && event.target.getAttribute('role') === 'link' ? null : key;
@@ -116,7 +119,7 @@ window.addEventListener('keydown', (event) => {
   const key = gameKey(event);
   if (key === null) return;
   event.preventDefault();
-  post('kelmoraKeyDown', key.charCodeAt(0) + (event.repeat ? 256 : 0));
+  post('kelmoraKeyDown', key.charCodeAt(0) + (event.repeat ? 256 : 0) + (event.shiftKey ? 512 : 0));
 });
 window.addEventListener('keyup', (event) => {
   const key = gameKey(event);
