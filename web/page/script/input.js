@@ -80,6 +80,8 @@ function litUnderMouse(el) {
 // the item reached is the bar's one stop of Tab.
 export function listenToMenu(el, index) {
   litUnderMouse(el);
+  // A click on an item leaves the keyboard focus where it was, as the desktop's menu bar does.
+  el.addEventListener('mousedown', (event) => event.preventDefault());
   el.addEventListener('click', () => post('kelmoraMenu', index));
   el.addEventListener('keydown', (event) => {
     const items = [...el.parentElement.children];
