@@ -13,11 +13,27 @@ void WindowInput::choose(TMenuItem& item) { dispatch(dispatcher_, item.OnClick, 
 
 void WindowInput::press(ChildWindow& child) { rules_.activate(*child.control); }
 
-// The drawn-only control under the pointer, the topmost first, takes the move.
+// The drawn-only control under the pointer, the topmost first, takes the move; it came under the
+// pointer first if it was not there, as a child window is told by its own messages.
 void WindowInput::mouseMove(LPARAM lParam) {
   const int x = density_.layout(static_cast<short>(LOWORD(lParam)));
   const int y = density_.layout(static_cast<short>(HIWORD(lParam)));
-  if (TControl* c = layer_.controlAt(x, y)) rules_.pointerMove(*c);
+  TControl* c = layer_.controlAt(x, y);
+  paintedUnder(c);
+  if (c != nullptr) rules_.pointerMove(*c);
+}
+
+void WindowInput::mouseLeft() { paintedUnder(nullptr); }
+
+void WindowInput::paintedUnder(TControl* c) {
+  if (c == paintedUnder_) return;
+  if (paintedUnder_ != nullptr) rules_.pointerLeave(*paintedUnder_);
+  paintedUnder_ = c;
+  if (c == nullptr) return;
+  // Windows says when the pointer leaves the window's own area, over a child window too.
+  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window_, 0};
+  TrackMouseEvent(&track);
+  rules_.pointerEnter(*c);
 }
 
 // The window itself has the keyboard: none of the form's controls has it.
@@ -53,6 +69,18 @@ void WindowInput::shownAgain(ChildWindow& child) {
   if (child.pointerInside || !GetCursorPos(&at) || WindowFromPoint(at) != child.hwnd) return;
   ScreenToClient(child.hwnd, &at);
   PostMessageW(child.hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+}
+
+// Windows tells the window nothing of a pointer that a hidden child has left over its own area
+// until the pointer moves: it is sent a move, so that what lies there comes under the pointer.
+void WindowInput::uncoveredUnderPointer() {
+  POINT at{};
+  RECT client{};
+  if (paintedUnder_ != nullptr || !GetCursorPos(&at) || WindowFromPoint(at) != window_) return;
+  ScreenToClient(window_, &at);
+  GetClientRect(window_, &client);
+  if (!PtInRect(&client, at)) return;
+  PostMessageW(window_, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
 }
 
 void WindowInput::showFocus() {

@@ -29,20 +29,27 @@ class WindowInput {
   // A screen reader's press: a click on a tile or a link on show, as the pointer's would be.
   void press(ChildWindow& child);
   void mouseMove(LPARAM lParam);
+  // The pointer left the window's own area: for a child window, or out of the window.
+  void mouseLeft();
   void focused();
   void activated(WPARAM wParam);
   // A child shown again by a sync.
   void shownAgain(ChildWindow& child);
+  // After a sync: a child hidden under a pointer that has not moved uncovers the window's own area.
+  void uncoveredUnderPointer();
   // After a sync: the input rules or a handler made another control active; the focus moves there.
   void showFocus();
 
  private:
   void pointerInside(ChildWindow& child, bool inside);
+  // The drawn-only control the pointer is over now, or none: it is told it came or went.
+  void paintedUnder(TControl* c);
 
   Dispatcher& dispatcher_;
   ChildWindows& children_;
   const PaintedLayer& layer_;
   const Density& density_;
   HWND window_ = nullptr;
-  InputRules rules_;  // made before the window syncs after each event, so they settle first
+  TControl* paintedUnder_ = nullptr;  // the drawn-only control under the pointer, as last told
+  InputRules rules_;                  // made before the window syncs after each event, so they settle first
 };

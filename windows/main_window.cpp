@@ -86,6 +86,7 @@ void MainWindow::sync() {
     children_.make(hwnd_, childProc);
   } else {
     children_.sync([this](ChildWindow& child) { input_.shownAgain(child); });
+    input_.uncoveredUnderPointer();
   }
   input_.showFocus();
   accessibility_.sync();
@@ -138,6 +139,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: paint(); return 0;
     case WM_MOUSEMOVE: input_.mouseMove(lParam); return 0;
+    case WM_MOUSELEAVE: input_.mouseLeft(); return 0;
     case WM_SETFOCUS: input_.focused(); return 0;
     case WM_ACTIVATE: input_.activated(wParam); return 0;
     case WM_DPICHANGED: densityChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
