@@ -187,7 +187,7 @@ TEST_F(Play, AfterItsFirstSoundTheGameStillEndsOnSigtermAndSigint) {
     ASSERT_NO_FATAL_FAILURE(start(folder));
     // The answer tiles in turn until one is right: only the right answer's sound is in Bin, and
     // the sound library is loaded when it first plays.
-    const auto played = [&] { return mapsLibrary(game_->pid(), "libSDL2_mixer"); };
+    const auto played = [&] { return mapsLibrary(game_->pid(), "libSDL2-2.0"); };
     for (int tile = 1; tile <= 9 && !waitFor(played, milliseconds(1000)); ++tile)
       click(layout::kAnswerTiles[tile]);
     ASSERT_TRUE(waitFor(played, kHang)) << "no sound was played";
