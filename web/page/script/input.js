@@ -103,15 +103,25 @@ client.addEventListener('focusout', (event) => {
   if (!client.contains(event.relatedTarget)) post('kelmoraFocus', -1);
 });
 
+// The game's control the focus last went to, while the focus has gone nowhere else since: Tab from
+// nowhere goes to the game only when that control has gone from view (the tile answered); after
+// the page's last stop, with the control still on show, it is the browser's.
+let lastInGame = null;
+document.addEventListener('focusin', (event) => {
+  lastInGame = client.contains(event.target) ? event.target : null;
+});
+const focusGoneWithControl = () => lastInGame !== null && !lastInGame.checkVisibility({ visibilityProperty: true });
+const focusedOnPage = () => document.activeElement !== null && document.activeElement !== document.body;
+
 // Space and Enter go to the game from its controls, but for a link's Enter; the digit keys, on the
 // main row or the number pad, from anywhere. Tab is the browser's own while a control of the page
 // has the focus: it runs through the stops the game marks, in the game's order, and on out of the
-// window. With the focus on none (the tile that had it has gone), Tab goes to the game, which
+// window. With the focus on none because the tile that had it has gone, Tab goes to the game, which
 // gives it to its first stop, or with Shift to its last, as on the desktop.
 function gameKey(event) {
   if (errorBox.dialog.open || event.ctrlKey || event.altKey || event.metaKey) return null;
   if (event.key.length === 1 && event.key >= '1' && event.key <= '9') return event.key;
-  if (event.key === 'Tab') return document.activeElement === document.body || !document.activeElement ? '\t' : null;
+  if (event.key === 'Tab') return !focusedOnPage() && focusGoneWithControl() ? '\t' : null;
   const key = kGameKeys[event.key];
   if (!key || !numbers.has(event.target)) return null;
   return key === '\r' && event.target.getAttribute('role') === 'link' ? null : key;
