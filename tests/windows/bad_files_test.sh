@@ -92,8 +92,13 @@ for row in "${rows[@]}"; do
     [[ $title == "Kelmora 1.0" ]] || fail "$name: the message box is titled '$title'"
     # shellcheck disable=SC2053  # the message is a pattern
     [[ $text == $message ]] || fail "$name: the message box says '$text', not '$message'"
-    xdotool key Return
-    await 10 box_gone || fail "$name: Return did not close the message box"
+    # Wine gives the box the keyboard a moment after it shows: a Return typed before that reaches
+    # no window, and is typed again, as a child would.
+    for _ in 1 2 3; do
+      xdotool key Return
+      await 3 box_gone && break
+    done
+    box_gone || fail "$name: Return did not close the message box"
   fi
   await_window
   box_gone || fail "$name: a message box is on show: $(message_box)"
