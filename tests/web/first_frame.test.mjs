@@ -8,10 +8,10 @@ import { Game, kDesktop, kHang } from '../../tools/web_game.mjs';
 import { browser, kEngine, screenOf, servedDuringSuite } from './game_page.mjs';
 
 const kPhone = { width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true };
-// The game's code, held back to see the page without it.
-const kWasm = /\/kelmora\.wasm$/;
+// The page's script and the game's code, held back to see the page without them.
+const kCode = /\/(script\.js|kelmora\.wasm)$/;
 
-// A page whose wasm is held back until `release()`, with every layout shift recorded.
+// A page whose script and wasm are held back until `release()`, with every layout shift recorded.
 async function pageWithoutTheGame(t, url, viewport) {
   const context = await (await browser()).createBrowserContext();
   t.after(() => context.close());
@@ -21,7 +21,7 @@ async function pageWithoutTheGame(t, url, viewport) {
   await page.setRequestInterception(true);
   page.on('request', (request) => {
     if (request.isInterceptResolutionHandled()) return;
-    if (kWasm.test(request.url())) released.then(() => request.continue());
+    if (kCode.test(request.url())) released.then(() => request.continue());
     else request.continue();
   });
   if (kEngine === 'chromium') {

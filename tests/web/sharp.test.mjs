@@ -36,11 +36,14 @@ describe('sharp at every size', () => {
   // The built-in artwork the page shows (the background; the first picture shows later), and the
   // files of it the page itself fetched (the service worker keeps both densities for offline play,
   // but the page asks only for the one it shows).
+  // A picture chosen from a set says its width in layout pixels; the file's own is read apart.
   async function builtinArt(game) {
-    return game.page.evaluate(() => ({
-      shown: [...document.querySelectorAll('#client img')]
-        .map((img) => `${new URL(img.currentSrc).pathname.replace(/^.*\/art\//, '')} ${img.naturalWidth}`)
-        .sort(),
+    return game.page.evaluate(async () => ({
+      shown: (await Promise.all([...document.querySelectorAll('#client img')].map(async (img) => {
+        const file = Object.assign(new Image(), { src: img.currentSrc });
+        await file.decode();
+        return `${new URL(img.currentSrc).pathname.replace(/^.*\/art\//, '')} ${file.naturalWidth}`;
+      }))).sort(),
       fetched: performance.getEntriesByType('resource')
         .map((e) => new URL(e.name).pathname)
         .filter((name) => name.includes('/art/'))
@@ -63,7 +66,9 @@ describe('sharp at every size', () => {
     ];
     for (const { viewport, art } of cases) {
       const game = await openGame(t, site.url, viewport);
-      await game.waitFor(() => document.querySelector('#client img')?.complete);
+      // The game's own pictures: the sky, and the start picture under the board.
+      await game.waitFor(() => document.getElementById('window').classList.contains('shown') &&
+        document.querySelector('#Image2 img')?.complete && document.querySelector('#Image1 canvas'));
       assert.deepEqual(await builtinArt(game), art, JSON.stringify(viewport));
     }
   });

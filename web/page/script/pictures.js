@@ -113,17 +113,20 @@ export const pictures = {
     return pictures.expected.has(id);
   },
   // The built-in artwork at the window's density, which the game may show before the browser has
-  // decoded it; asked again when the window moves to the other density.
+  // decoded it; asked again when the window moves to the other density. At the start, the pictures
+  // of the start-up look, which the browser chose by the same rule, are taken as they stand: the
+  // sky is not fetched, decoded and painted a second time.
   builtinShown: 0,
   async builtin() {
     const density = builtinDensity();
     if (density === pictures.builtinShown) return;
+    const starting = pictures.builtinShown === 0;
     pictures.builtinShown = density;
     const suffix = density === 1 ? '' : `@${density}x`;
+    const drawn = starting ? [...document.querySelectorAll('#client img')] : [];
     await Promise.all(kBuiltinPictures.map(async ([name, type, id]) => {
-      const image = new Image();
-      image.alt = '';
-      image.src = `${name}${suffix}${type}`;
+      const image = drawn.find((img) => img.getAttribute('src') === `${name}${type}`) ??
+        Object.assign(new Image(), { alt: '', src: `${name}${suffix}${type}` });
       await image.decode();
       if (pictures.builtinShown !== density) return;  // the window changed density meanwhile
       pictures.kept.set(id, image);

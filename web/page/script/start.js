@@ -9,7 +9,7 @@ import { drawingCalls } from './drawing.js';
 import { errorBox } from './error_box.js';
 import { files } from './files.js';
 import { pictures } from './pictures.js';
-import { keepPlaced, placing } from './placing.js';
+import { placing } from './placing.js';
 import { connect, nextTurn } from './queue.js';
 import { random } from './random.js';
 import { sound } from './sound.js';
@@ -21,14 +21,12 @@ import { timers } from './timers.js';
 let settle;
 const settled = new Promise((go) => { settle = go; });
 
-// A game that cannot load says so, in the game's three languages, with a way to try again.
+// A game that cannot load says so, as the page's early script does.
 function cannotLoad(error) {
   console.error(error);
-  document.getElementById('window').hidden = true;
-  document.getElementById('loadFailure').hidden = false;
+  globalThis.kelmoraEarly.cannotLoad();
   settle();
 }
-document.getElementById('loadAgain').addEventListener('click', () => location.reload());
 
 // A teacher's own pictures and melodies are offered beside the window once it shows; a folder or a
 // zip dropped on the page is taken from the start.
@@ -50,15 +48,14 @@ const compiled = (async () => {
 })();
 compiled.catch(cannotLoad);
 
-// The window's start-up look, drawn in the page, is placed in the viewport before the browser first
-// paints it. The page's first work is then cut into turns, none of them a long stall on a phone.
-// This one starts the wasm. The next fetches the picture the game will start on, one of the
+// The page's first work is cut into turns, none of them a long stall on a phone. This one starts
+// the wasm, and has the input made on the start-up look made again, now that the page listens. The next fetches the picture the game will start on, one of the
 // rounds' pictures, while the wasm is on its way, so that the game need not wait for it. The one
 // after fetches the built-in pictures at the density the window shows at. The answers' sounds,
 // needed at the first tap, follow once the board is on screen, so that on a slow link they do not
 // hold it back; the rest of the Bin folder then, on a first visit once the service worker can keep
 // it.
-keepPlaced();
+globalThis.kelmoraEarly.replay();
 const start = binFiles.rounds[random.nextBelow(binFiles.rounds.length)];
 const builtinReady = nextTurn().then(() => {
   const [picture] = start;
@@ -108,7 +105,11 @@ document.body.appendChild(runner);
 // link it gets the site first. Without a worker, the rest comes at once. It is started once the
 // page has loaded, the window is on screen and the browser has a moment, so that fetching and
 // keeping the site does not slow the start on a phone.
-const loaded = new Promise((go) => window.addEventListener('load', go, { once: true }));
+// This script comes after the sky, so the page may have loaded before it ran.
+const loaded = new Promise((go) => {
+  if (document.readyState === 'complete') go();
+  else window.addEventListener('load', go, { once: true });
+});
 const aMoment = () => new Promise((go) => {
   if (window.requestIdleCallback) requestIdleCallback(() => go(), { timeout: 1000 });
   else setTimeout(go, 0);
