@@ -126,6 +126,35 @@ describe('the start-up look', () => {
     });
   }
 
+  // A part of the game's code that cannot be had leaves the start-up look for the page's words that
+  // say so in the three languages, and its button loads the page again, now whole.
+  for (const part of ['script.js', 'kelmora.js', 'kelmora.wasm']) {
+    test(`without ${part}, the page says the game could not be loaded, and tries again`, async (t) => {
+      const context = await (await browser()).createBrowserContext();
+      t.after(() => context.close());
+      const page = await context.newPage();
+      let refuse = true;
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (request.isInterceptResolutionHandled()) return;
+        if (refuse && request.url().endsWith(`/${part}`)) request.respond({ status: 404, body: 'Not found' });
+        else request.continue();
+      });
+      const game = new Game(page);
+      await page.setViewport(kPhone);
+      await page.goto(site.url, { waitUntil: 'domcontentloaded' });
+      await game.waitFor(() => !document.getElementById('loadFailure').hidden);
+      assert.equal(await page.$eval('#window', (e) => e.checkVisibility()), false, 'the window still shows');
+      assert.match(await page.$eval('#loadFailure', (e) => e.innerText), /The game could not be loaded/);
+
+      refuse = false;
+      await Promise.all([page.waitForNavigation(), page.click('#loadAgain')]);
+      await game.waitFor(() => document.getElementById('window').classList.contains('shown') &&
+        /=/.test(document.getElementById('Panel1').innerText));
+      assert.equal(await page.$eval('#loadFailure', (e) => e.hidden), true);
+    });
+  }
+
   // A tap or a click on the start-up look is kept and judged once the game has dealt its first
   // problem, as the game would judge it had it come just after: a tile's answer counts on one of
   // the gauges, a language chosen speaks from the start.
