@@ -1,8 +1,8 @@
-// Starts Kelmora in the page: places the window's start-up look, which the page comes with,
-// compiles the wasm while it downloads, fetches the start picture, the built-in pictures and the
-// fonts meanwhile, hands the game the page's services, marks the window as showing the game's board
-// once the game has drawn it and all are there, and then fetches ahead what the next rounds may ask
-// for.
+// Starts Kelmora in the page, whose early script has placed the start-up look and fetched this:
+// compiles the wasm while it downloads, fetches the start picture and takes the built-in pictures
+// and the fonts meanwhile, hands the game the page's services, marks the window as showing the
+// game's board once the game has drawn it and all are there, and then fetches ahead what the next
+// rounds may ask for.
 
 import { binFiles } from './bin_files.js';
 import { drawingCalls } from './drawing.js';
@@ -49,9 +49,10 @@ const compiled = (async () => {
 compiled.catch(cannotLoad);
 
 // The page's first work is cut into turns, none of them a long stall on a phone. This one starts
-// the wasm, and has the input made on the start-up look made again, now that the page listens. The next fetches the picture the game will start on, one of the
-// rounds' pictures, while the wasm is on its way, so that the game need not wait for it. The one
-// after fetches the built-in pictures at the density the window shows at. The answers' sounds,
+// the wasm, and has the input made on the start-up look made again, now that the page listens.
+// The next fetches the picture the game will start on, one of the rounds' pictures, while the wasm
+// is on its way, so that the game need not wait for it. The one after takes the built-in pictures
+// at the density the window shows at. The answers' sounds,
 // needed at the first tap, follow once the board is on screen, so that on a slow link they do not
 // hold it back; the rest of the Bin folder then, on a first visit once the service worker can keep
 // it.
