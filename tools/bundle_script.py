@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Joins the page's script modules into one classic script, to be put inside the page.
+"""Joins the page's script modules into one classic script, the site's script.js.
 
     tools/bundle_script.py ENTRY.js [FOLDER...]   prints the script
 
