@@ -134,3 +134,13 @@ red_digit_at() {
   import -window root -crop "30x40+$((origin[0] + $1 + 21))+$((origin[1] + $2 + 16))" -depth 8 rgb:- |
     od -An -v -tu1 -w3 | awk '$1 > 200 && $2 < 100 && $3 < 100 { red = 1 } END { exit !red }'
 }
+
+# Waits until the blink of the wrong answer just counted on the tile whose corner is at ($1, $2) is
+# over: the tile on show with its digit no longer red. The blink takes 7 ticks of 120 ms from the
+# click, and its first red may reach the screen after the count does, so the look starts once the
+# blink's time has passed; a click made while the tile is hidden would fall on the picture.
+await_blink_over() {
+  sleep 1
+  blink_over() { shown_at "$1" "$2" && ! red_digit_at "$1" "$2"; }
+  await 10 blink_over "$1" "$2"
+}

@@ -16,17 +16,9 @@ click_at $((tile[0] + 36)) $((tile[1] + 36))
 counted_wrong() { [[ $(text_at 11 220) == 1 ]]; }
 await 10 counted_wrong || fail "the answer $wrong to $a : $b was not counted as wrong"
 
-# From the click on, the digit is red or the tile hidden until the blink is over.
-red_in_digit() {
-  local origin
-  read -r -a origin <<<"$(client_origin)"
-  import -window root -crop "30x40+$((origin[0] + tile[0] + 21))+$((origin[1] + tile[1] + 16))" -depth 8 rgb:- |
-    od -An -v -tu1 -w3 | awk '$1 > 200 && $2 < 100 && $3 < 100 { red = 1 } END { exit !red }'
-}
-framed_after_blink() {
-  shown_at "${tile[0]}" "${tile[1]}" && ! red_in_digit && [[ $(pixel_at $((tile[0] + 36)) $((tile[1] + 2))) == f8b330 ]]
-}
-await 10 framed_after_blink ||
+await_blink_over "${tile[@]}" || fail "the blink of $wrong never ended"
+hover_frame() { [[ $(pixel_at $((tile[0] + 36)) $((tile[1] + 2))) == f8b330 ]]; }
+await 10 hover_frame ||
   fail "after its blink the tile of $wrong under the pointer has no hover frame ($(pixel_at $((tile[0] + 36)) $((tile[1] + 2))))"
 
 close_game

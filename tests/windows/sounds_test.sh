@@ -19,8 +19,6 @@ await_window
 read -r a _ b _ <<<"$(text_at 49 25)"
 wrong=$((a / b == 1 ? 2 : 1))
 read -r -a tile <<<"$(tile_of "$wrong")"
-# The wrong answer's blink is over: its tile is on show, its digit no longer red.
-blink_over() { shown_at "${tile[0]}" "${tile[1]}" && ! red_digit_at "${tile[0]}" "${tile[1]}"; }
 
 count=0
 for sound in "$sounds"/*.wav; do
@@ -30,7 +28,7 @@ for sound in "$sounds"/*.wav; do
   # The sound is opened before the answer is counted: a refused one stops the handler there.
   await 10 counted "$count" || fail "$(basename "$sound"): the answer was not counted: $(message_box)"
   box_gone || fail "$(basename "$sound"): $(message_box)"
-  await 10 blink_over || fail "$(basename "$sound"): the blink never ended"
+  await_blink_over "${tile[@]}" || fail "$(basename "$sound"): the blink never ended"
   echo "ok: $(basename "$sound")"
 done
 ((count >= 18)) || fail "only $count sounds in $sounds"
