@@ -49,16 +49,21 @@ async function drawnWindow(url) {
       // The window is scaled to fit the viewport, its proportions kept: a picture w pixels wide
       // shows w times the smaller of the viewport's width over the window's and its height over
       // the window's.
-      // The largest picture, the sky, is fetched first and the others after it: the picture under the
-      // board shows only between the tiles until the first answer.
+      // The largest picture, the sky, is fetched first and the others after it, by the early script
+      // once the sky is painted: the picture under the board shows only between the tiles until the
+      // first answer.
       const area = (img) => img.parentElement.offsetWidth * img.parentElement.offsetHeight;
       const largest = Math.max(...[...document.querySelectorAll('#client img')].map(area));
       for (const img of window.querySelectorAll('#client img')) {
         const { id } = img.parentElement;
         const width = document.getElementById(id).offsetWidth;
-        img.setAttribute('fetchpriority', area(document.querySelector(`#${id} img`)) === largest ? 'high' : 'low');
-        img.setAttribute('src', oneX[id].split(' ')[0]);
-        img.setAttribute('srcset', `${oneX[id]}, ${twoX[id]}`);
+        const sky = area(document.querySelector(`#${id} img`)) === largest;
+        img.setAttribute('fetchpriority', sky ? 'high' : 'low');
+        const source = sky ? '' : 'data-';
+        img.removeAttribute('src');
+        img.removeAttribute('srcset');
+        img.setAttribute(`${source}src`, oneX[id].split(' ')[0]);
+        img.setAttribute(`${source}srcset`, `${oneX[id]}, ${twoX[id]}`);
         // In whole numbers, so that at the window's own size the picture is taken at its own width.
         const share = (across, unit) => `calc(100${unit} * ${width} / ${across})`;
         img.setAttribute('sizes', `min(${share(windowSize.width, 'vw')}, ${share(windowSize.height, 'vh')})`);

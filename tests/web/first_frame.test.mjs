@@ -155,6 +155,41 @@ describe('the start-up look', () => {
     });
   }
 
+  // On a phone's link the sky and the fonts have it first: the page's script, the game's code, the
+  // picture under the board and the manifest are asked for once the sky is on screen.
+  test('the rest of the page is asked for once the sky is on screen', async (t) => {
+    const context = await (await browser()).createBrowserContext();
+    t.after(() => context.close());
+    const page = await context.newPage();
+    let showSky;
+    const skyHeld = new Promise((go) => { showSky = go; });
+    const asked = new Map();  // each file, and whether the sky was let through when it was asked for
+    let skyLetThrough = false;
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (request.isInterceptResolutionHandled()) return;
+      const file = new URL(request.url()).pathname.slice(1);
+      if (!asked.has(file)) asked.set(file, skyLetThrough);
+      if (/^art\/background(@2x)?\.jpg$/.test(file)) skyHeld.then(() => request.continue());
+      else request.continue();
+    });
+    const game = new Game(page);
+    await page.setViewport(kPhone);
+    await page.goto(site.url, { waitUntil: 'domcontentloaded' });
+    await page.waitForFunction(() => document.fonts.status === 'loaded', { timeout: kHang });
+    await new Promise((go) => setTimeout(go, 300));
+    assert.equal(await page.$('link[rel=manifest]'), null, 'the manifest was linked before the sky showed');
+
+    skyLetThrough = true;
+    showSky();
+    await game.waitFor(() => document.getElementById('window').classList.contains('shown') &&
+      /=/.test(document.getElementById('Panel1').innerText));
+    assert.notEqual(await page.$('link[rel=manifest]'), null, 'the manifest was never linked');
+    const rest = [...asked].filter(([file]) => /^(script\.js|kelmora\.wasm|art\/first(@2x)?\.jpg)$/.test(file));
+    assert.equal(rest.length, 3, `asked for: ${[...asked.keys()].join(' ')}`);
+    assert.deepEqual(rest.filter(([, afterSky]) => !afterSky).map(([file]) => file), [], 'asked for before the sky');
+  });
+
   // A tap or a click on the start-up look is kept and judged once the game has dealt its first
   // problem, as the game would judge it had it come just after: a tile's answer counts on one of
   // the gauges, a language chosen speaks from the start.

@@ -1,7 +1,7 @@
 // What the page does before its script has come, run from inside its head: places the window in
 // the viewport for the first paint, keeps the taps, clicks and keys made on the start-up look, and
-// asks for the page's script and the game's code once the sky is on screen, so that on a phone the
-// board is painted before the code is fetched. The build fills in the window's size.
+// asks for the page's script, the game's code and the rest of the page once the sky is on screen, so
+// that on a phone the board is painted before the rest is fetched. The build fills in the window's size.
 (() => {
   const kWidth = 0 /* @WIDTH@ */, kHeight = 0 /* @HEIGHT@ */;
   const root = document.documentElement;
@@ -58,14 +58,22 @@
     document.getElementById('loadFailure').hidden = false;
   };
 
-  // The sky is the page's largest picture: it and the fonts come first, and the code once the sky is
+  // The sky is the page's largest picture: it and the fonts come first, and the rest once the sky is
   // on screen, as the browser tells where it can; elsewhere two frames after the sky was decoded.
-  // A tap, a page out of sight (whose paints are not told), a sky that cannot come or three seconds
-  // bring the code at once.
+  // The rest is the code, the other pictures of the start-up look (the build gives them their
+  // sources as data-src and data-srcset) and the head's links kept for after the sky. A tap, a page
+  // out of sight (whose paints are not told), a sky that cannot come or three seconds bring the
+  // rest at once.
   let fetched = false;
   function fetchCode() {
     if (fetched) return;
     fetched = true;
+    for (const img of document.querySelectorAll('img[data-srcset]')) {
+      img.srcset = img.dataset.srcset;
+      img.src = img.dataset.src;
+    }
+    const later = document.getElementById('afterSky');
+    if (later) document.head.append(later.content);
     for (const [href, as] of [['kelmora.wasm', 'fetch'], ['kelmora.js', 'script']]) {
       const link = Object.assign(document.createElement('link'), { rel: 'preload', href, as });
       if (as === 'fetch') link.crossOrigin = 'anonymous';
