@@ -180,7 +180,9 @@ export async function startWeb(site, seed) {
   const view = {
     name: 'web',
     async report() {
-      const text = await page.evaluate(() => (globalThis._kelmoraReport ? UTF8ToString(_kelmoraReport()) : ''));
+      // The wasm's runner defines its functions before the wasm is instantiated; they can be called
+      // once it has run.
+      const text = await page.evaluate(() => (globalThis.Module?.calledRun ? UTF8ToString(_kelmoraReport()) : ''));
       return text ? JSON.parse(text) : null;
     },
     // The page may scale the window to its width.
