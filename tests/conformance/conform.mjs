@@ -95,12 +95,15 @@ async function act(view, report, [verb, ...args]) {
 // ends and is left out), and the same report three times in a row.
 async function settled(view) {
   let last = null;
+  let moving = [];
+  let changed = [];
   let same = 0;
   const end = Date.now() + kSettleLimit;
   while (Date.now() < end) {
     const report = await view.report();
-    const moving = report?.timers.some((t) => t.enabled && !(t.name === 'Timer4' && t.interval === 400));
-    if (report && !moving && isDeepStrictEqual(report, last)) {
+    moving = (report?.timers ?? []).filter((t) => t.enabled && !(t.name === 'Timer4' && t.interval === 400));
+    changed = report && last ? differences(last, report) : [];
+    if (report && moving.length === 0 && isDeepStrictEqual(report, last)) {
       if (++same >= 3) return report;
     } else {
       same = 0;
@@ -108,7 +111,9 @@ async function settled(view) {
     last = report;
     await sleep(100);
   }
-  throw new Error(`${view.name}: the window did not come to rest within ${kSettleLimit} ms`);
+  const running = moving.map((t) => `${t.name} every ${t.interval} ms`).join(', ') || 'none';
+  throw new Error(`${view.name}: the window did not come to rest within ${kSettleLimit} ms (timers running: ` +
+    `${running}; changing: ${changed.slice(0, 5).join(', ') || 'nothing'})`);
 }
 
 // Plays the steps through one view; the state after its start and after each step, as
