@@ -65,7 +65,7 @@
   // out of sight (whose paints are not told), a sky that cannot come or three seconds bring the
   // rest at once.
   let fetched = false;
-  function fetchCode() {
+  function fetchRest() {
     if (fetched) return;
     fetched = true;
     for (const img of document.querySelectorAll('img[data-srcset]')) {
@@ -83,23 +83,23 @@
     script.addEventListener('error', early.cannotLoad);
     document.body.appendChild(script);
   }
-  addEventListener('pointerdown', fetchCode, { capture: true, once: true });
-  addEventListener('keydown', fetchCode, { capture: true, once: true });
+  addEventListener('pointerdown', fetchRest, { capture: true, once: true });
+  addEventListener('keydown', fetchRest, { capture: true, once: true });
   addEventListener('DOMContentLoaded', () => {
     document.getElementById('loadAgain').addEventListener('click', () => location.reload());
     const sky = document.querySelector('#Image2 img');
-    if (!sky || document.visibilityState === 'hidden') return fetchCode();
-    setTimeout(fetchCode, 3000);
-    sky.addEventListener('error', fetchCode);
+    if (!sky || document.visibilityState === 'hidden') return fetchRest();
+    setTimeout(fetchRest, 3000);
+    sky.addEventListener('error', fetchRest);
     if (PerformanceObserver.supportedEntryTypes?.includes('largest-contentful-paint')) {
       new PerformanceObserver((list, observer) => {
         if (!list.getEntries().some((entry) => entry.element === sky)) return;
         observer.disconnect();
-        fetchCode();
+        fetchRest();
       }).observe({ type: 'largest-contentful-paint', buffered: true });
     } else {
-      const painted = () => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(fetchCode, 0)));
-      sky.decode().then(painted, fetchCode);
+      const painted = () => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(fetchRest, 0)));
+      sky.decode().then(painted, fetchRest);
     }
   }, { once: true });
 })();
