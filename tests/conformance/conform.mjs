@@ -94,24 +94,24 @@ async function act(view, report, [verb, ...args]) {
 // The state once nothing moves: no blink, reveal or deal-in running (the victory's flashing never
 // ends and is left out), and the same report three times in a row.
 async function settled(view) {
+  let before = null;
   let last = null;
   let moving = [];
-  let changed = [];
   let same = 0;
   const end = Date.now() + kSettleLimit;
   while (Date.now() < end) {
     const report = await view.report();
     moving = (report?.timers ?? []).filter((t) => t.enabled && !(t.name === 'Timer4' && t.interval === 400));
-    changed = report && last ? differences(last, report) : [];
     if (report && moving.length === 0 && isDeepStrictEqual(report, last)) {
       if (++same >= 3) return report;
     } else {
       same = 0;
     }
-    last = report;
+    [before, last] = [last, report];
     await sleep(100);
   }
   const running = moving.map((t) => `${t.name} every ${t.interval} ms`).join(', ') || 'none';
+  const changed = before && last ? differences(before, last) : [];
   throw new Error(`${view.name}: the window did not come to rest within ${kSettleLimit} ms (timers running: ` +
     `${running}; changing: ${changed.slice(0, 5).join(', ') || 'nothing'})`);
 }

@@ -11,16 +11,24 @@ const kPhone = { width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true
 // The page's script and the game's code, held back to see the page without them.
 const kCode = /\/(script\.js|kelmora\.wasm)$/;
 
-// A page whose script and wasm are held back until `release()`, with every layout shift recorded.
-async function pageWithoutTheGame(t, url, viewport) {
+// A page in a browser context of its own, closed after the test, whose requests each go through
+// `route`, which lets them through, holds them back or answers them.
+async function routedPage(t, route) {
   const context = await (await browser()).createBrowserContext();
   t.after(() => context.close());
   const page = await context.newPage();
-  let release;
-  const released = new Promise((go) => { release = go; });
   await page.setRequestInterception(true);
   page.on('request', (request) => {
-    if (request.isInterceptResolutionHandled()) return;
+    if (!request.isInterceptResolutionHandled()) route(request);
+  });
+  return page;
+}
+
+// A page whose script and wasm are held back until `release()`, with every layout shift recorded.
+async function pageWithoutTheGame(t, url, viewport) {
+  let release;
+  const released = new Promise((go) => { release = go; });
+  const page = await routedPage(t, (request) => {
     if (kCode.test(request.url())) released.then(() => request.continue());
     else request.continue();
   });
@@ -130,13 +138,8 @@ describe('the start-up look', () => {
   // say so in the three languages, and its button loads the page again, now whole.
   for (const part of ['script.js', 'kelmora.js', 'kelmora.wasm']) {
     test(`without ${part}, the page says the game could not be loaded, and tries again`, async (t) => {
-      const context = await (await browser()).createBrowserContext();
-      t.after(() => context.close());
-      const page = await context.newPage();
       let refuse = true;
-      await page.setRequestInterception(true);
-      page.on('request', (request) => {
-        if (request.isInterceptResolutionHandled()) return;
+      const page = await routedPage(t, (request) => {
         if (refuse && request.url().endsWith(`/${part}`)) request.respond({ status: 404, body: 'Not found' });
         else request.continue();
       });
@@ -158,16 +161,11 @@ describe('the start-up look', () => {
   // On a phone's link the sky and the fonts have it first: the page's script, the game's code, the
   // picture under the board and the manifest are asked for once the sky is on screen.
   test('the rest of the page is asked for once the sky is on screen', async (t) => {
-    const context = await (await browser()).createBrowserContext();
-    t.after(() => context.close());
-    const page = await context.newPage();
     let showSky;
     const skyHeld = new Promise((go) => { showSky = go; });
     const asked = new Map();  // each file, and whether the sky was let through when it was asked for
     let skyLetThrough = false;
-    await page.setRequestInterception(true);
-    page.on('request', (request) => {
-      if (request.isInterceptResolutionHandled()) return;
+    const page = await routedPage(t, (request) => {
       const file = new URL(request.url()).pathname.slice(1);
       if (!asked.has(file)) asked.set(file, skyLetThrough);
       if (/^art\/background(@2x)?\.jpg$/.test(file)) skyHeld.then(() => request.continue());

@@ -52,10 +52,9 @@ compiled.catch(cannotLoad);
 // the wasm, and has the input made on the start-up look made again, now that the page listens.
 // The next fetches the picture the game will start on, one of the rounds' pictures, while the wasm
 // is on its way, so that the game need not wait for it. The one after takes the built-in pictures
-// at the density the window shows at. The answers' sounds,
-// needed at the first tap, follow once the board is on screen, so that on a slow link they do not
-// hold it back; the rest of the Bin folder then, on a first visit once the service worker can keep
-// it.
+// at the density the window shows at. The answers' sounds, needed at the first tap, follow once the
+// board is on screen, so that on a slow link they do not hold it back; the rest of the Bin folder
+// then, on a first visit once the service worker can keep it.
 globalThis.kelmoraEarly.replay();
 const start = binFiles.rounds[random.nextBelow(binFiles.rounds.length)];
 const builtinReady = nextTurn().then(() => {
