@@ -142,8 +142,8 @@ describe('accessibility', () => {
   test('a double click on a tile answers twice, as two clicks', async (t) => {
     const game = await openGame(t, site.url);
     const { x, y } = await game.centreOf(await game.wrongTile());
-    await game.page.mouse.click(x, y, { clickCount: 1 });
-    await game.page.mouse.click(x, y, { clickCount: 2 });
+    // Sent as one sequence: a second click sent apart may come once the blink has hidden the tile.
+    await game.page.mouse.click(x, y, { count: 2 });
     await game.waitFor(() => document.getElementById('Label6').innerText === '2');
   });
 

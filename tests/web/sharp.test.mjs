@@ -36,20 +36,22 @@ describe('sharp at every size', () => {
   // The built-in artwork the page shows (the background; the first picture shows later), and the
   // files of it the page itself fetched (the service worker keeps both densities for offline play,
   // but the page asks only for the one it shows).
-  // A picture chosen from a set says its width in layout pixels; the file's own is read apart.
+  // A picture chosen from a set says its width in layout pixels; the file's own is read apart, after
+  // the page's fetches are listed: a browser may fetch the file again for it.
   async function builtinArt(game) {
-    return game.page.evaluate(async () => ({
-      shown: (await Promise.all([...document.querySelectorAll('#client img')].map(async (img) => {
-        const file = Object.assign(new Image(), { src: img.currentSrc });
-        await file.decode();
-        return `${new URL(img.currentSrc).pathname.replace(/^.*\/art\//, '')} ${file.naturalWidth}`;
-      }))).sort(),
-      fetched: performance.getEntriesByType('resource')
+    return game.page.evaluate(async () => {
+      const fetched = performance.getEntriesByType('resource')
         .map((e) => new URL(e.name).pathname)
         .filter((name) => name.includes('/art/'))
         .map((name) => name.replace(/^.*\/art\//, ''))
-        .sort(),
-    }));
+        .sort();
+      const shown = await Promise.all([...document.querySelectorAll('#client img')].map(async (img) => {
+        const file = Object.assign(new Image(), { src: img.currentSrc });
+        await file.decode();
+        return `${new URL(img.currentSrc).pathname.replace(/^.*\/art\//, '')} ${file.naturalWidth}`;
+      }));
+      return { shown: shown.sort(), fetched };
+    });
   }
 
   test('the built-in artwork comes at the density the window shows at', async (t) => {
