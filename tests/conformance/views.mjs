@@ -201,8 +201,8 @@ export async function startWeb(site, seed) {
     },
     async doubleClick(x, y) {
       const p = await view.at(x, y);
-      await page.mouse.click(p.x, p.y, { clickCount: 1 });
-      await page.mouse.click(p.x, p.y, { clickCount: 2 });
+      // As one sequence: a second click sent apart may come once a blink has hidden the tile.
+      await page.mouse.click(p.x, p.y, { count: 2 });
     },
     async key(keysym) {
       const names = { Tab: 'Tab', Return: 'Enter', space: 'Space' };
