@@ -99,22 +99,34 @@ describe('start-up', () => {
     t.after(() => context.close());
     const page = await context.newPage();
     await page.setRequestInterception(true);
+    // Held until the game has dealt its first problem. The page is asked in turn: a wait for a
+    // condition begun before the page has its document is never met in Firefox.
+    let heldUntilDealt = false;
     page.on('request', async (request) => {
       if (!request.url().endsWith('/art/background.jpg')) return request.continue();
-      // Held until the game has dealt its first problem.
-      await page.waitForFunction(() => /=/.test(document.getElementById('Panel1')?.textContent ?? ''),
-        { timeout: 10000 }).catch(() => {});
+      const dealt = () => page.evaluate(() => /=/.test(document.getElementById('Panel1')?.textContent ?? ''))
+        .catch(() => false);
+      for (const end = Date.now() + 10000; !heldUntilDealt && Date.now() < end;) {
+        heldUntilDealt = await dealt();
+        await new Promise((go) => setTimeout(go, 50));
+      }
       return request.continue();
     });
     const game = new Game(page);
     await game.visit(site.url);
-    // The background's pixels as the browser decodes them.
-    const background = await page.evaluate(async () => {
+    assert.ok(heldUntilDealt, 'the background was held until the first problem was dealt');
+    // The background's pixels as the browser decodes them, sent as base64: as an array of numbers
+    // they take Firefox seconds to send.
+    const decoded = await page.evaluate(async () => {
       const bitmap = await createImageBitmap(await (await fetch('art/background.jpg')).blob());
       const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
       g.drawImage(bitmap, 0, 0);
-      return { width: bitmap.width, height: bitmap.height, rgba: [...g.getImageData(0, 0, bitmap.width, bitmap.height).data] };
+      const { data } = g.getImageData(0, 0, bitmap.width, bitmap.height);
+      let bytes = '';
+      for (let i = 0; i < data.length; i += 0x8000) bytes += String.fromCharCode(...data.subarray(i, i + 0x8000));
+      return { width: bitmap.width, height: bitmap.height, rgba: btoa(bytes) };
     });
+    const background = { ...decoded, rgba: Buffer.from(decoded.rgba, 'base64') };
     const screen = await screenOf(game);
     let same = 0;
     for (let y = 0; y < background.height; ++y) {
