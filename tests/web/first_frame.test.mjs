@@ -5,24 +5,11 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { Game, kDesktop, kHang } from '../../tools/web_game.mjs';
-import { browser, kEngine, screenOf, servedDuringSuite } from './game_page.mjs';
+import { kEngine, routedPage, screenOf, servedDuringSuite } from './game_page.mjs';
 
 const kPhone = { width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true };
 // The page's script and the game's code, held back to see the page without them.
 const kCode = /\/(script\.js|kelmora\.wasm)$/;
-
-// A page in a browser context of its own, closed after the test, whose requests each go through
-// `route`, which lets them through, holds them back or answers them.
-async function routedPage(t, route) {
-  const context = await (await browser()).createBrowserContext();
-  t.after(() => context.close());
-  const page = await context.newPage();
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (!request.isInterceptResolutionHandled()) route(request);
-  });
-  return page;
-}
 
 // A page whose script and wasm are held back until `release()`, with every layout shift recorded.
 async function pageWithoutTheGame(t, url, viewport) {

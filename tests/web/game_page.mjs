@@ -72,6 +72,19 @@ export async function copyOfSite(t) {
   return folder;
 }
 
+// A page in a browser context of its own, closed after the test, whose requests each go through
+// `route`, which lets them through, holds them back or answers them.
+export async function routedPage(t, route) {
+  const context = await (await browser()).createBrowserContext();
+  t.after(() => context.close());
+  const page = await context.newPage();
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (!request.isInterceptResolutionHandled()) route(request);
+  });
+  return page;
+}
+
 // Opens the site in a fresh browser context and waits for the first painted board. The context is
 // closed when the test `t` ends.
 export async function openGame(t, url, viewport = kDesktop) {

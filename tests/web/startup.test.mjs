@@ -7,10 +7,10 @@ import { describe, test } from 'node:test';
 import { Game } from '../../tools/web_game.mjs';
 import {
   answerAndSeeThePicture,
-  browser,
   kBoardTiles,
   kMenuBar,
   openGame,
+  routedPage,
   screenOf,
   servedDuringSuite,
 } from './game_page.mjs';
@@ -95,14 +95,10 @@ describe('start-up', () => {
   // The game starts while the built-in pictures are on their way, so the background may come after
   // the game first drew the window: it must be painted then.
   test('a background that comes after the game drew its window is painted all the same', async (t) => {
-    const context = await (await browser()).createBrowserContext();
-    t.after(() => context.close());
-    const page = await context.newPage();
-    await page.setRequestInterception(true);
     // Held until the game has dealt its first problem. The page is asked in turn: a wait for a
     // condition begun before the page has its document is never met in Firefox.
     let heldUntilDealt = false;
-    page.on('request', async (request) => {
+    const page = await routedPage(t, async (request) => {
       if (!request.url().endsWith('/art/background.jpg')) return request.continue();
       const dealt = () => page.evaluate(() => /=/.test(document.getElementById('Panel1')?.textContent ?? ''))
         .catch(() => false);
