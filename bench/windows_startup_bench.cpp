@@ -25,9 +25,10 @@ int main(int argc, char* argv[]) {
   std::filesystem::create_directories(empty);
 
   VirtualScreen screen;
-  // The prefix is made on this screen once, and one Wine server serves every start.
-  if (std::system("wineserver -p && wineboot -i >/dev/null 2>&1 && "
-                  "wine reg add 'HKCU\\Software\\Wine\\X11 Driver' /v Managed /d N /f >/dev/null 2>&1") !=
+  // The prefix is made on this screen once, and one Wine server serves every start, with the Wine
+  // loader that bench/windows_run chose for this machine.
+  if (std::system("wineserver -p && \"$KELMORA_WINE\" wineboot -i >/dev/null 2>&1 && "
+                  "\"$KELMORA_WINE\" reg add 'HKCU\\Software\\Wine\\X11 Driver' /v Managed /d N /f >/dev/null 2>&1") !=
       0) {
     std::fprintf(stderr, "windows_startup_bench: the Wine prefix could not be made\n");
     return 1;

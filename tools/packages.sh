@@ -18,8 +18,13 @@ KELMORA_WINDOWS_PACKAGES=(
   zip imagemagick                        # its portable folder zipped; its icon file made of the drawn PNGs
   wixl                                   # its installer for schools (.msi), from windows/kelmora.wxs
 )
+# Wine, which runs the .exe and the installer on the virtual display of the tests and for ./run --windows,
+# is chosen by tools/windows_target.sh: wine32 (i386) where the machine runs 32-bit programs, and
+# these where it runs none, for a 64-bit build of the same source that runs there instead.
+KELMORA_WINDOWS_64_PACKAGES=(
+  g++-mingw-w64-x86-64-posix             # the 64-bit build, for the tests only: what ships stays 32-bit
+)
 KELMORA_WINDOWS_TEST_PACKAGES=(
-  wine wine64 wine32:i386 fonts-wine     # the .exe (32-bit) and the installer run under Wine, on the virtual display of the tests
   googletest                             # googletest's sources, built for Windows for the core's tests
   msitools unzip                         # the installer's tables and the zip's contents read by the tests
 )

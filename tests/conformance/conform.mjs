@@ -5,7 +5,7 @@
 //
 // SCRIPT defaults to session.txt beside this file; --random plays STEPS steps drawn from the seed
 // instead (a longer hunt, run on demand). The views are found through KELMORA_CONFORM_DESKTOP (the
-// Qt program's conformance build), KELMORA_CONFORM_EXE (the .exe's, run by wine in the WINEPREFIX
+// Qt program's conformance build), KELMORA_CONFORM_EXE (the .exe's, run by $KELMORA_WINE in the WINEPREFIX
 // and on the DISPLAY of the environment) and KELMORA_CONFORM_SITE (a site with the wasm's); the Bin
 // they all play is KELMORA_CONFORM_BIN.
 import { readFileSync, writeFileSync } from 'node:fs';

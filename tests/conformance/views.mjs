@@ -139,9 +139,10 @@ export async function startDesktop(program, folder) {
   return view;
 }
 
-// The .exe under Wine (WINEPREFIX and DISPLAY set by the caller), its report in a file.
+// The .exe under Wine (WINEPREFIX, DISPLAY and the Wine loader, KELMORA_WINE, set by the caller),
+// its report in a file.
 export async function startWindows(exe, folder) {
-  const view = new XView('windows', 'wine', [exe], folder, (report) => ({ KELMORA_REPORT: report }));
+  const view = new XView('windows', process.env.KELMORA_WINE, [exe], folder, (report) => ({ KELMORA_REPORT: report }));
   const window = await until(() => {
     let best = null;
     let tallest = 0;

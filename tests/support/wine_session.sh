@@ -1,6 +1,7 @@
 # A private X display and a Wine prefix of their own under a temporary folder, for the tests that
-# run the .exe under Wine; sourced, after which $work is that folder, DISPLAY and WINEPREFIX point
-# at them, and both end with the script.
+# run the .exe under Wine; sourced after tools/windows_target.sh, which chose the Wine loader
+# ($KELMORA_WINE); after it, $work is that folder, DISPLAY and WINEPREFIX point at them, and both end
+# with the script.
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
@@ -23,7 +24,7 @@ started=$(date +%s)
 # One Wine server for every test of the run.
 mkdir -p "$WINEPREFIX"
 wineserver -p
-wineboot -i >/dev/null 2>&1
+"$KELMORA_WINE" wineboot -i >/dev/null 2>&1
 # Without a window manager Wine draws the frames itself; closing a managed window would wait 2 s.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+"$KELMORA_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 echo "The Wine prefix was ready in $(($(date +%s) - started)) s"

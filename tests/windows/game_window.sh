@@ -28,7 +28,7 @@ start_probe() {
   local fifos
   fifos=$(mktemp -d)
   mkfifo "$fifos/ask" "$fifos/say"
-  wine "$KELMORA_PROBE" --serve <"$fifos/ask" >"$fifos/say" 2>/dev/null &
+  "$KELMORA_WINE" "$KELMORA_PROBE" --serve <"$fifos/ask" >"$fifos/say" 2>/dev/null &
   probe_pid=$!
   exec {probe_ask}>"$fifos/ask" {probe_say}<"$fifos/say"
   rm -rf "$fifos"
@@ -63,7 +63,7 @@ probe() {
 
 # Starts the game in folder $1, its output in $2 (by default $1/../game.log).
 start_game() {
-  (cd "$1" && exec wine "$KELMORA_EXE" {probe_ask}>&- {probe_say}<&-) >"${2:-$1/../game.log}" 2>&1 &
+  (cd "$1" && exec "$KELMORA_WINE" "$KELMORA_EXE" {probe_ask}>&- {probe_say}<&-) >"${2:-$1/../game.log}" 2>&1 &
   game_pid=$!
 }
 
