@@ -103,7 +103,7 @@ describe('the zip reader', () => {
       // Each would unpack whole on its own, to the same sound.
       {
         what: 'every file pointing at the one sound',
-        zip: zipOf([sound, ...Array.from({ length: 28 }, (_, n) => ({ ...sound, name: `Bin/Melody/${n + 1}.wav`, statedOffset: 0 }))]),
+        zip: zipOf([sound, ...Array.from({ length: 28 }, (_, n) => ({ ...sound, name: `Bin/Melody/${n + 1}.wav`, pointsAt: sound.name }))]),
       },
       {
         what: 'a file whose bytes run on into the next one',

@@ -6,13 +6,16 @@ import { crc32, deflateRawSync } from 'node:zlib';
 const kFull = 0xffffffff;
 
 // entries: [{ name, data (Buffer or string), store?: true, locked?: true, statedSize?, statedCrc?,
-// statedMethod?, statedOffset?, statedPackedSize? }]. With zip64, every size and place is kept in
-// the ZIP64 fields and end record, and their 32-bit places hold 0xffffffff.
+// statedMethod?, statedOffset?, statedPackedSize?, pointsAt? }]; with `pointsAt`, the name of a file
+// written before it, its directory entry states that file's place as its own. With zip64, every size
+// and place is kept in the ZIP64 fields and end record, and their 32-bit places hold 0xffffffff.
 export function zipOf(entries, { zip64 = false } = {}) {
   const locals = [];
   const directory = [];
+  const places = new Map();
   let offset = 0;
-  for (const { name, data, store = false, locked = false, statedSize, statedCrc, statedMethod, statedOffset, statedPackedSize } of entries) {
+  for (const { name, data, store = false, locked = false, statedSize, statedCrc, statedMethod, statedOffset, statedPackedSize, pointsAt } of entries) {
+    places.set(name, offset);
     const bytes = Buffer.from(data);
     const packed = store ? bytes : deflateRawSync(bytes);
     const nameBytes = Buffer.from(name, 'utf8');
@@ -22,7 +25,7 @@ export function zipOf(entries, { zip64 = false } = {}) {
       crc: statedCrc ?? crc32(bytes),
       packedSize: statedPackedSize ?? packed.length,
       size: statedSize ?? bytes.length,
-      offset: statedOffset ?? offset,
+      offset: statedOffset ?? (pointsAt === undefined ? offset : places.get(pointsAt)),
     };
     const localExtra = zip64 ? zip64Field([fields.size, fields.packedSize]) : Buffer.alloc(0);
     const local = Buffer.alloc(30);
