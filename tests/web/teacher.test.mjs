@@ -245,7 +245,7 @@ describe('a teacher\'s own pictures and melodies', () => {
       { what: 'a zip whose directory points outside it', zip: pointingOutside(zipOf(await aSet(game, 'Bin/'))), said: /Этот архив \.zip повреждён/ },
       {
         what: 'a zip whose sounds all point at the bytes of one',
-        zip: zipOf(await aSet(game, 'Bin/').then((set) => set.map((file) => (file.name.includes('/Melody/') ? { ...file, pointsAt: 'Bin/Melody/0.wav' } : file)))),
+        zip: zipOf(await aSet(game, 'Bin/').then((set) => set.map((file) => (file.name.includes('/Melody/') && file.name !== 'Bin/Melody/0.wav' ? { ...file, pointsAt: 'Bin/Melody/0.wav' } : file)))),
         said: /Этот архив \.zip повреждён/,
       },
       {

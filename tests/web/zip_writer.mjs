@@ -7,8 +7,9 @@ const kFull = 0xffffffff;
 
 // entries: [{ name, data (Buffer or string), store?: true, locked?: true, statedSize?, statedCrc?,
 // statedMethod?, statedOffset?, statedPackedSize?, pointsAt? }]; with `pointsAt`, the name of a file
-// written before it, its directory entry states that file's place as its own. With zip64, every size
-// and place is kept in the ZIP64 fields and end record, and their 32-bit places hold 0xffffffff.
+// written before it, the file is in the directory only, which states that file's place as its own.
+// With zip64, every size and place is kept in the ZIP64 fields and end record, and their 32-bit
+// places hold 0xffffffff.
 export function zipOf(entries, { zip64 = false } = {}) {
   const locals = [];
   const directory = [];
@@ -51,8 +52,9 @@ export function zipOf(entries, { zip64 = false } = {}) {
     central.writeUInt16LE(nameBytes.length, 28);
     central.writeUInt16LE(centralExtra.length, 30);
     central.writeUInt32LE(zip64 ? kFull : fields.offset, 42);
-    locals.push(local, nameBytes, localExtra, packed);
     directory.push(central, nameBytes, centralExtra);
+    if (pointsAt !== undefined) continue;
+    locals.push(local, nameBytes, localExtra, packed);
     offset += local.length + nameBytes.length + localExtra.length + packed.length;
   }
   const directoryBytes = Buffer.concat(directory);
