@@ -48,7 +48,6 @@ function overlapping() {
 async function inNode(zip) {
   const blob = new Blob([zip]);
   const [entry] = await zipEntries(blob);
-  globalThis.gc?.();
   const rest = process.memoryUsage.rss();
   let peak = rest;
   const sampler = setInterval(() => { peak = Math.max(peak, process.memoryUsage.rss()); }, 1);
@@ -63,13 +62,18 @@ async function inNode(zip) {
   return { rest: rest / 2 ** 20, peak: Math.max(peak, process.memoryUsage.rss()) / 2 ** 20 };
 }
 
-const status = async (pid, field) => Number((await readFile(`/proc/${pid}/status`, 'utf8').catch(() => '')).match(new RegExp(`^${field}:\\s+(\\d+)`, 'm'))?.[1] ?? 0);
+// A figure of the process's status, in kB.
+async function status(pid, field) {
+  const text = await readFile(`/proc/${pid}/status`, 'utf8');
+  return Number(text.match(new RegExp(`^${field}:\\s+(\\d+)`, 'm'))[1]);
+}
 
 // Chooses the zip in the page's control; what the page says, and the milliseconds until it did.
 async function choose(game, file) {
   const started = performance.now();
   await (await game.page.$('#teacherZip')).uploadFile(file);
-  await game.page.waitForFunction(() => document.getElementById('teacherReport').open && !document.getElementById('teacherDone').hidden, { timeout: 300000 });
+  await game.page.waitForFunction(() => document.getElementById('teacherReport').open &&
+    !document.getElementById('teacherDone').hidden, { timeout: 300000 });
   const ms = performance.now() - started;
   return { said: await game.page.$eval('#teacherSaid', (e) => e.textContent), ms };
 }
@@ -118,7 +122,8 @@ async function main() {
     const overlapZip = overlapping();
     await writeFile(files.overlapping, overlapZip);
 
-    console.log(`The zip reader in Node refusing ${(bombZip.length / 1e3).toFixed(0)} kB that claim 10 kB and unpack to 1 GiB (resident, median of ${runs}):`);
+    const kB = (bombZip.length / 1e3).toFixed(0);
+    console.log(`The zip reader in Node refusing ${kB} kB that claim 10 kB and unpack to 1 GiB (resident, median of ${runs}):`);
     line('at rest', median(node.map((r) => r.rest)), 'MB');
     const nodeRatio = median(node.map((r) => r.peak / r.rest));
     line('at its peak', median(node.map((r) => r.peak)), 'MB', `${nodeRatio.toFixed(2)} x at rest ${goal(nodeRatio, 2, 'x')}`);
@@ -135,7 +140,8 @@ async function main() {
     console.log(`The page in Chromium (its renderer, resident, median of ${runs}):`);
     line('at rest', median(page.map((r) => r.rest)), 'MB');
     const ratio = median(page.map((r) => r.peak / r.rest));
-    line('at its peak while it refuses the 1 GiB sound', median(page.map((r) => r.peak)), 'MB', `${ratio.toFixed(2)} x at rest ${goal(ratio, 2, 'x')}`);
+    line('at its peak while it refuses the 1 GiB sound', median(page.map((r) => r.peak)), 'MB',
+      `${ratio.toFixed(2)} x at rest ${goal(ratio, 2, 'x')}`);
     const ms = median(page.map((r) => r.overlapMs));
     line(`the ${(overlapZip.length / 1e3).toFixed(0)} kB zip of 29 sounds in one's bytes, refused`, ms, 'ms', goal(ms, 1000, 'ms'));
   } finally {

@@ -91,7 +91,8 @@ function mutated(zip, pick, others) {
       }
       default: {
         const other = others[pick(others.length)];
-        bytes = pick(2) ? bytes.subarray(0, pick(bytes.length)) : Buffer.concat([bytes.subarray(0, pick(bytes.length)), other.subarray(pick(other.length))]);
+        const kept = bytes.subarray(0, pick(bytes.length));
+        bytes = pick(2) ? kept : Buffer.concat([kept, other.subarray(pick(other.length))]);
       }
     }
   }
@@ -146,7 +147,10 @@ async function main() {
     ++executions;
     let timer;
     try {
-      await Promise.race([read(input), new Promise((_, fail) => { timer = setTimeout(() => fail(new Error('the input did not finish')), kInputTimeoutMs); })]);
+      const hung = new Promise((_, fail) => {
+        timer = setTimeout(() => fail(new Error('the input did not finish')), kInputTimeoutMs);
+      });
+      await Promise.race([read(input), hung]);
     } catch (error) {
       failure = error;
     } finally {

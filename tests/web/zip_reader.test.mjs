@@ -79,7 +79,10 @@ describe('the zip reader', () => {
       { what: 'Python\'s zipfile, ZIP64 forced', zip: pythonZip('with z.open(name, "w", force_zip64=True) as f: f.write(data)') },
       // Writing to what it cannot seek back in, it puts each file's sizes after its bytes.
       { what: 'Python\'s zipfile, streamed', zip: pythonZip('z.writestr(name, data)', { unseekable: true }) },
-      { what: 'every size and place in ZIP64 fields, by hand', zip: zipOf(Object.entries(kFiles).map(([name, data]) => ({ name, data })), { zip64: true }) },
+      {
+        what: 'every size and place in ZIP64 fields, by hand',
+        zip: zipOf(Object.entries(kFiles).map(([name, data]) => ({ name, data })), { zip64: true }),
+      },
     ];
     for (const { what, zip } of zips) {
       const blob = blobOf(zip);
@@ -136,7 +139,12 @@ describe('the zip reader', () => {
       { what: 'a password', file: { data, locked: true }, why: { EntryRefused: 'locked' } },
       { what: 'bzip2', file: { data, statedMethod: 12 }, why: { EntryRefused: 'packing' } },
       { what: '16 MiB that say 10 kB', file: { data: zeros, statedSize: 10_000 }, why: { ZipRefused: 'bomb', entry: 'Bin/Melody/5.wav' } },
-      { what: 'a ZIP64 one, 16 MiB that say 10 kB', file: { data: zeros, statedSize: 10_000 }, zip64: true, why: { ZipRefused: 'bomb', entry: 'Bin/Melody/5.wav' } },
+      {
+        what: 'a ZIP64 one, 16 MiB that say 10 kB',
+        file: { data: zeros, statedSize: 10_000 },
+        zip64: true,
+        why: { ZipRefused: 'bomb', entry: 'Bin/Melody/5.wav' },
+      },
     ];
     for (const { what, file, zip64 = false, why } of rows) {
       const blob = blobOf(zipOf([{ name: 'Bin/Melody/5.wav', ...file }], { zip64 }));

@@ -15,7 +15,9 @@ export function zipOf(entries, { zip64 = false } = {}) {
   const directory = [];
   const places = new Map();
   let offset = 0;
-  for (const { name, data, store = false, locked = false, statedSize, statedCrc, statedMethod, statedOffset, statedPackedSize, pointsAt } of entries) {
+  for (const entry of entries) {
+    const { name, data, store = false, locked = false, statedSize, statedCrc, statedMethod } = entry;
+    const { statedOffset, statedPackedSize, pointsAt } = entry;
     places.set(name, offset);
     const bytes = Buffer.from(data);
     const packed = store ? bytes : deflateRawSync(bytes);

@@ -78,7 +78,12 @@ async function directoryPlace(blob) {
   const locatorStart = endStart - kLocatorLength;
   const locator = locatorStart >= 0 ? await bytesOf(blob, locatorStart, endStart) : null;
   if (locator?.getUint32(0, true) !== kLocatorSignature) {
-    return { count: tail.getUint16(end + 10, true), size: tail.getUint32(end + 12, true), offset: tail.getUint32(end + 16, true), end: endStart };
+    return {
+      count: tail.getUint16(end + 10, true),
+      size: tail.getUint32(end + 12, true),
+      offset: tail.getUint32(end + 16, true),
+      end: endStart,
+    };
   }
   const recordStart = uint64(locator, 8);
   if (recordStart + kZip64EndLength > locatorStart) throw damaged();
