@@ -44,8 +44,8 @@ const kStored = 0;
 const kDeflated = 8;
 
 // The packed bytes are read from the file this many at a time, and handed to the decompressor in
-// slices of kSlice. Deflate unpacks a byte to at most 1032, so the decompressor runs at most a few
-// slices' worth, a few MiB, past a file's claimed size before it is stopped, whatever the file.
+// slices of kSlice. Deflate unpacks a byte to 1032 bytes at most, so the decompressor runs at most
+// a few slices' worth, a few MiB, past a file's claimed size before it is stopped, whatever the file.
 const kRead = 1 << 20;
 const kSlice = 4 << 10;
 // The first room for a file being unpacked; it doubles as the file fills it, up to its claimed
@@ -114,7 +114,7 @@ function widen(entry, extra) {
 
 // The files of the zip, in the order of its directory: name ("/" between folders, as written), the
 // way it is packed, its packed and unpacked size as the zip states them, its check sum, where its
-// packed bytes start. Throws ZipRefused.
+// local header and its packed bytes start. Throws ZipRefused.
 export async function zipEntries(blob) {
   try {
     new DecompressionStream('deflate-raw');
