@@ -5,7 +5,7 @@
 // against its memory with the demo Bin.
 //
 //   node bench/web_network_bench.mjs SITE_FOLDER [RUNS [network|memory]]     (RUNS: 3 by default)
-import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 
@@ -13,6 +13,7 @@ import { launchChromium } from '../tools/headless_chromium.mjs';
 import { serveSite } from '../tools/serve_site.mjs';
 import { Game, kDesktop } from '../tools/web_game.mjs';
 import { median } from './median.mjs';
+import { rendererMemory } from './renderers.mjs';
 
 const kSlowLink = { bitsPerSecond: 800_000, delayMs: 300 };
 const kGreen = 'rgb(0, 128, 0)';
@@ -105,31 +106,6 @@ async function slowLink(browser, folder, runs) {
     line(`${what}: ninth right answer to the praise`, praised, 'ms',
       name === 'fast' ? '' : `${ratio.toFixed(2)} x the fast link ${goal(ratio, 1.3, 'x')}`);
   }
-}
-
-// The proportional set size of the browser's renderer processes, in MB: those it started, found by
-// their parents (other browsers may run beside it).
-async function rendererMemory(browser) {
-  const root = browser.process().pid;
-  const parents = new Map();
-  for (const pid of await readdir('/proc')) {
-    if (!/^\d+$/.test(pid)) continue;
-    const stat = await readFile(`/proc/${pid}/stat`, 'utf8').catch(() => '');
-    parents.set(Number(pid), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
-  }
-  const descends = (pid) => {
-    for (let p = pid; p > 1; p = parents.get(p) ?? 0) if (p === root) return true;
-    return false;
-  };
-  let kb = 0;
-  for (const pid of parents.keys()) {
-    if (!descends(pid)) continue;
-    const command = await readFile(`/proc/${pid}/cmdline`, 'utf8').catch(() => '');
-    if (!command.includes('--type=renderer')) continue;
-    const rollup = await readFile(`/proc/${pid}/smaps_rollup`, 'utf8').catch(() => '');
-    kb += Number(rollup.match(/^Pss:\s+(\d+)/m)?.[1] ?? 0);
-  }
-  return kb / 1024;
 }
 
 // Photos as a camera makes them, about 5 MiB each: 4000 x 3000 pixels, fine detail everywhere.

@@ -38,4 +38,5 @@ KELMORA_TEST_PACKAGES=(
   nodejs npm chromium firefox-esr        # browser tests: puppeteer-core drives headless Chromium and Firefox
   lintian desktop-file-utils appstream   # the Debian package, menu entry and metainfo checked
   reuse                                  # every file's licence and copyright found (reuse lint)
+  zip                                    # the browser's zip reader tested on zips as Info-ZIP writes them
 )

@@ -2,6 +2,7 @@
 // what the page says it found, the new game played on them, the next visit offline, the way back to
 // the site's pictures, and what it refuses, the set in use staying as it was.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
@@ -200,6 +201,16 @@ describe('a teacher\'s own pictures and melodies', () => {
     await answerAndSeeGreen(game);
   });
 
+  test('a ZIP64 zip, as zip -fz writes one', async (t) => {
+    const site = await servedDuringTest(t, kSiteFolder);
+    const game = await openGame(t, site.url, kPhone);
+    const folder = await folderOf(t, await aSet(game, 'Bin/'));
+    execFileSync('zip', ['-q', '-r', '-fz', 'pictures.zip', 'Bin'], { cwd: folder });
+    assert.equal((await choose(game, 'teacherZip', path.join(folder, 'pictures.zip'))).said, 'Картинок: 26 из 26, звуков: 29 из 29');
+    await closeReport(game, { newGame: true });
+    await answerAndSeeGreen(game);
+  });
+
   test('back to the pictures of this site', async (t) => {
     const site = await servedDuringTest(t, kSiteFolder);
     const game = await openGame(t, site.url, kPhone);
@@ -232,6 +243,11 @@ describe('a teacher\'s own pictures and melodies', () => {
       { what: 'not a zip', zip: Buffer.from('PK, but not a zip\n'), said: /не архив \.zip, который страница может прочитать/ },
       { what: 'a zip cut short', zip: zipOf(await aSet(game, 'Bin/')).subarray(0, 5000), said: /не архив \.zip/ },
       { what: 'a zip whose directory points outside it', zip: pointingOutside(zipOf(await aSet(game, 'Bin/'))), said: /Этот архив \.zip повреждён/ },
+      {
+        what: 'a zip whose sounds all point at the bytes of one',
+        zip: zipOf(await aSet(game, 'Bin/').then((set) => set.map((file) => (file.name.includes('/Melody/') && file.name !== 'Bin/Melody/0.wav' ? { ...file, pointsAt: 'Bin/Melody/0.wav' } : file)))),
+        said: /Этот архив \.zip повреждён/,
+      },
       {
         what: 'a zip bomb: a sound that unpacks to far more than it says',
         zip: zipOf(await aSet(game, 'Bin/', { 'Melody/9.wav': null }).then((set) => [...set, { name: 'Bin/Melody/9.wav', data: Buffer.alloc(huge), statedSize: 4000 }])),

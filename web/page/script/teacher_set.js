@@ -213,6 +213,8 @@ async function keep({ names, picks, notUsed }, onProgress) {
   }
   // What a take cut short (the page closed halfway) left behind is let go of first.
   for (const other of await caches.keys()) if (other.startsWith(kSetPrefix) && other !== inUse?.cache) await caches.delete(other);
+  // A set never needs more than the game's files at their limits, whatever the browser's quota:
+  // each name is taken once, none past its limit, and a zip's file unpacks to its stated size at most.
   const need = [...picks.values()].reduce((sum, { item }) => sum + item.size, 0);
   const { quota = Infinity, usage = 0 } = await navigator.storage.estimate();
   if (usage + need > quota) throw new SetRefused('quota', { need });
