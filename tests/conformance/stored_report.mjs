@@ -93,8 +93,8 @@ export function partingFromStored(file, played) {
     const lost = want.lines.filter((l) => !got.lines.includes(l));
     const extra = got.lines.filter((l) => !want.lines.includes(l));
     if (want.heading === got.heading && lost.length === 0 && extra.length === 0) continue;
-    return [`step ${i}: stored ${want.heading}, played ${got.heading}`, ...lost.map((l) => `- ${l}`), ...extra.map((l) => `+ ${l}`)]
-      .join('\n  ');
+    const step = want.heading === got.heading ? want.heading.slice(3) : `${i}: stored ${want.heading}, played ${got.heading}`;
+    return [`step ${step}`, ...lost.map((l) => `- ${l}`), ...extra.map((l) => `+ ${l}`)].join('\n  ');
   }
   return null;
 }
