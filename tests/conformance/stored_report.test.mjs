@@ -9,12 +9,13 @@ import { test } from 'node:test';
 import { missedIntent } from './conform.mjs';
 import { partingFromStored, writeStored } from './stored_report.mjs';
 
-// A window of one panel and one tile, its problem and its right answers.
-const windowWith = ({ caption = '4 : 2 = ', rights = 0, tile = 1 } = {}) => ({
+// A window of one panel and one tile: its problem, its right answers, the colour the panel's text
+// was drawn in.
+const windowWith = ({ caption = '4 : 2 = ', rights = 0, tile = 1, drawnText = 'ffffff' } = {}) => ({
   caption: 'Kelmora',
   rightCount: rights,
   controls: [
-    { name: 'Panel1', visible: 1, caption, font: { color: 'ffffff' }, drawn: { visible: 1, text: 'ffffff' } },
+    { name: 'Panel1', visible: 1, caption, font: { color: 'ffffff' }, drawn: { visible: 1, text: drawnText } },
     { name: 'xpButton2', visible: tile, caption: '2', font: { color: '1d1d1d' } },
   ],
   menu: [{ name: 'EN1', caption: 'English', default: 0 }],
@@ -37,10 +38,7 @@ test('the stored report finds the first step a session parts from it, and the li
     },
     {
       what: 'a text drawn in another colour than the form says, from the start',
-      played: session(
-        { ...windowWith(), controls: [{ ...windowWith().controls[0], drawn: { visible: 1, text: '000000' } }, windowWith().controls[1]] },
-        stored[1].state,
-      ),
+      played: session(windowWith({ drawnText: '000000' }), stored[1].state),
       parting: /^step 0 the start\n {2}- Panel1: .*drawn\.text="ffffff".*\n {2}\+ Panel1: .*drawn\.text="000000"/,
     },
     { what: 'a session cut short', played: stored.slice(0, 1), parting: /has 2 steps, the session played 1; .*== 1 answer/ },
