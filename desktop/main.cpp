@@ -39,7 +39,14 @@ int main(int argc, char* argv[]) {
   QtClock clock(game.dispatcher);
   game.attach(window, clock);
 #ifdef KELMORA_CONFORMANCE
-  reportAfterEachEvent(game.form, game.dispatcher);
+  // What the widgets paint: a text's colour, and whether the widget is on show.
+  reportAfterEachEvent(game.form, game.dispatcher, [&window](const TControl& c) -> std::optional<DrawnText> {
+    const ControlWidget* widget = window.widgetOf(c);
+    const std::optional<QColor> colour = widget != nullptr ? widget->textColour() : std::nullopt;
+    if (!colour) return std::nullopt;
+    return DrawnText{widget->isVisible(), static_cast<std::uint8_t>(colour->red()),
+                     static_cast<std::uint8_t>(colour->green()), static_cast<std::uint8_t>(colour->blue())};
+  });
 #endif
   game.start();
   window.show();

@@ -20,7 +20,7 @@ void ChildWindows::paint(const DRAWITEMSTRUCT& item) {
   switch (child->kind) {
     case ChildKind::Label: {
       const auto& label = static_cast<const TLabel&>(*child->control);
-      drawText(dc, r, fonts_.fontFor(label.Font), colourRef(label.Font.Color), widen(label.Caption),
+      drawText(dc, r, fonts_.fontFor(label.Font), textColourOf(*child), widen(label.Caption),
                DT_TOP | (label.Alignment == TAlignment::taCenter ? DT_CENTER : DT_LEFT));
       break;
     }
@@ -30,7 +30,7 @@ void ChildWindows::paint(const DRAWITEMSTRUCT& item) {
       fillRect(dc, r, colourRef(panel.Color));
       if (panel.BevelOuter != TBevelCut::bvNone)
         drawEdge(dc, r, panel.BevelOuter == TBevelCut::bvLowered, density_.px(1));
-      drawText(dc, r, fonts_.fontFor(panel.Font), colourRef(panel.Font.Color), widen(panel.Caption),
+      drawText(dc, r, fonts_.fontFor(panel.Font), textColourOf(*child), widen(panel.Caption),
                DT_CENTER | DT_VCENTER);
       break;
     }
@@ -45,7 +45,7 @@ void ChildWindows::paint(const DRAWITEMSTRUCT& item) {
       const int line = metrics.tmHeight + metrics.tmExternalLeading;
       const UINT align = DT_TOP | (memo.Alignment == TAlignment::taCenter ? DT_CENTER : DT_LEFT);
       for (int i = 0; i < 2; ++i) {
-        drawText(dc, RECT{0, i * line, width, (i + 1) * line}, font, colourRef(memo.Font.Color),
+        drawText(dc, RECT{0, i * line, width, (i + 1) * line}, font, textColourOf(*child),
                  widen(memo.Lines[i]), align);
       }
       break;
@@ -76,7 +76,20 @@ void ChildWindows::paintTile(HDC dc, const ChildWindow& child, const RECT& r) {
   drawTileFace(dc, r, tile.Pressed, tile.Enabled, tile.Hovered, tile.Focused, density_.px(1));
   RECT text = r;
   if (tile.Pressed) OffsetRect(&text, density_.px(1), density_.px(1));
-  drawText(dc, text, fonts_.fontFor(tile.Font),
-           colourRef(tile.Enabled ? tile.Font.Color : themeColour(Shade::CaptionDisabled)),
-           widen(tile.Caption), DT_CENTER | DT_VCENTER);
+  drawText(dc, text, fonts_.fontFor(tile.Font), textColourOf(child), widen(tile.Caption),
+           DT_CENTER | DT_VCENTER);
+}
+
+// A tile that takes no click greys its caption.
+COLORREF ChildWindows::textColourOf(const ChildWindow& child) const {
+  switch (child.kind) {
+    case ChildKind::Label: return colourRef(static_cast<const TLabel&>(*child.control).Font.Color);
+    case ChildKind::Panel: return colourRef(static_cast<const TPanel&>(*child.control).Font.Color);
+    case ChildKind::Memo: return colourRef(static_cast<const TMemo&>(*child.control).Font.Color);
+    case ChildKind::Tile: {
+      const auto& tile = static_cast<const TxpButton&>(*child.control);
+      return colourRef(tile.Enabled ? tile.Font.Color : themeColour(Shade::CaptionDisabled));
+    }
+  }
+  return colourRef(clBlack);
 }

@@ -59,6 +59,8 @@ class ChildWindows {
   void forgetLooks();
   // Draws a child, over the layer beneath it, as the window's WM_DRAWITEM asks.
   void paint(const DRAWITEMSTRUCT& item);
+  // The colour a child draws its text in.
+  COLORREF textColourOf(const ChildWindow& child) const;
 
   // The child a window is, when it is one of them; null otherwise.
   ChildWindow* childOf(HWND hwnd);

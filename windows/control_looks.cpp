@@ -16,7 +16,9 @@ int blend(int from, int to, int step, int steps) { return from + (to - from) * s
 
 }  // namespace
 
-COLORREF colourRef(TColor c) { return c == clWindowText ? GetSysColor(COLOR_WINDOWTEXT) : (c & 0x00FFFFFF); }
+// The theme's colours whatever the system's are: clWindowText is the theme's black, not the colour
+// a Windows theme gives window text, which a dark or high-contrast theme makes white.
+COLORREF colourRef(TColor c) { return plainColour(c) & 0x00FFFFFF; }
 
 // Through the device context's own brush: a tile's gradient fills a row at a time, and a brush made
 // and deleted for each row cost the first frame milliseconds.

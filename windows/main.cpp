@@ -24,7 +24,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   WinClock clock(game.dispatcher);
   game.attach(window, clock);
 #ifdef KELMORA_CONFORMANCE
-  reportAfterEachEvent(game.form, game.dispatcher);
+  // What the child windows draw: a text's colour, and whether Windows shows its window.
+  reportAfterEachEvent(game.form, game.dispatcher, [&window](const TControl& c) -> std::optional<DrawnText> {
+    const auto shown = window.textShown(c);
+    if (!shown) return std::nullopt;
+    const COLORREF colour = shown->second;
+    return DrawnText{IsWindowVisible(shown->first) != FALSE, GetRValue(colour), GetGValue(colour),
+                     GetBValue(colour)};
+  });
 #endif
 
   // The picture under the board lies covered by the tiles at start: its file is checked before the

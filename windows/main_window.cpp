@@ -92,6 +92,12 @@ void MainWindow::sync() {
   accessibility_.sync();
 }
 
+std::optional<std::pair<HWND, COLORREF>> MainWindow::textShown(const TControl& control) {
+  const ChildWindow* child = children_.childShowing(&control);
+  if (child == nullptr || child->hwnd == nullptr) return std::nullopt;
+  return std::pair{child->hwnd, children_.textColourOf(*child)};
+}
+
 void MainWindow::densityChanged(int dpi, const RECT& suggested) {
   if (density_.set(dpi)) {
     fonts_.clear();

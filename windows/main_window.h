@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "board/form.h"
 #include "core/dispatcher.h"
@@ -34,6 +36,9 @@ class MainWindow : public FormView {
   void sync() override;
   // The keys the window takes before Windows does. True when the message was taken.
   bool takeKey(const MSG& message) { return input_.takeKey(message); }
+  // The child window that shows a control's text and the colour it draws it in; none for a control
+  // drawn on the window itself.
+  std::optional<std::pair<HWND, COLORREF>> textShown(const TControl& control);
 
  private:
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QAccessible>
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "board/input_rules.h"
 #include "core/controls.h"
@@ -30,6 +32,8 @@ class ControlWidget : public QWidget {
 
   // What a screen reader is told; by default the control is decoration, not read out.
   virtual Spoken spoken() const { return {}; }
+  // The colour its text is painted in, for a control that shows a text.
+  virtual std::optional<QColor> textColour() const { return std::nullopt; }
   // A screen reader's press action: a click, for the controls that take one.
   void press() { input_.activate(control_); }
 

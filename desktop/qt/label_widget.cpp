@@ -23,6 +23,8 @@ Spoken LabelWidget::spoken() const {
           QString::fromStdString(label_.Caption), QString::fromStdString(label_.Hint), true};
 }
 
+std::optional<QColor> LabelWidget::textColour() const { return look_.colour; }
+
 // Measured once per caption and font, and only for AutoSize labels: laying text out is the costly
 // part of a sync.
 QRect LabelWidget::placement() const {
@@ -37,6 +39,6 @@ QRect LabelWidget::placement() const {
 void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setFont(look_.font);
-  p.setPen(look_.colour);
+  p.setPen(*textColour());
   p.drawText(rect(), Qt::AlignTop | (look_.centred ? Qt::AlignHCenter : Qt::AlignLeft), look_.caption);
 }

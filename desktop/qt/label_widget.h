@@ -13,6 +13,7 @@ class LabelWidget : public ControlWidget {
   LabelWidget(TLabel& label, InputRules& input, QWidget* parent);
   void sync() override;
   Spoken spoken() const override;
+  std::optional<QColor> textColour() const override;
 
  protected:
   QRect placement() const override;

@@ -113,6 +113,13 @@ void MainWindow::sync() {
   moveFocus();
 }
 
+const ControlWidget* MainWindow::widgetOf(const TControl& control) const {
+  for (const ControlWidget* widget : controls_) {
+    if (&widget->control() == &control) return widget;
+  }
+  return nullptr;
+}
+
 // The input rules learn where the focus went: a tile, the message, or within the window none of the
 // form's controls (the menu bar). The focus the window loses to another one is its activation's.
 void MainWindow::followFocus(QWidget* now) {

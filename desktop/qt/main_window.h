@@ -21,6 +21,8 @@ class MainWindow : public QMainWindow, public FormView {
 
   // Brings the title, the menu and every widget in line with the form's data.
   void sync() override;
+  // The widget that shows a control.
+  const ControlWidget* widgetOf(const TControl& control) const;
 
  protected:
   void moveEvent(QMoveEvent* event) override;

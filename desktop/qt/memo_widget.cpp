@@ -30,11 +30,13 @@ Spoken MemoWidget::spoken() const {
   return {QAccessible::StaticText, lines.join(QLatin1Char('\n')), QString(), true};
 }
 
+std::optional<QColor> MemoWidget::textColour() const { return look_.colour; }
+
 void MemoWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), look_.fill);
   p.setFont(look_.font);
-  p.setPen(look_.colour);
+  p.setPen(*textColour());
   const int lineHeight = QFontMetrics(look_.font).lineSpacing();
   const Qt::Alignment align = Qt::AlignTop | (look_.centred ? Qt::AlignHCenter : Qt::AlignLeft);
   p.drawText(QRect(0, 0, width(), lineHeight), align, look_.first);

@@ -21,11 +21,13 @@ Spoken PanelWidget::spoken() const {
   return {QAccessible::StaticText, QString::fromStdString(panel_.Caption), QString(), true};
 }
 
+std::optional<QColor> PanelWidget::textColour() const { return look_.colour; }
+
 void PanelWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), look_.fill);
   if (look_.bevel != TBevelCut::bvNone) drawEdge(p, rect(), look_.bevel == TBevelCut::bvLowered);
   p.setFont(look_.font);
-  p.setPen(look_.colour);
+  p.setPen(*textColour());
   p.drawText(rect(), Qt::AlignCenter, look_.caption);
 }

@@ -30,6 +30,11 @@ Spoken XpButtonWidget::spoken() const {
   return {QAccessible::Button, caption, QString(), !caption.isEmpty()};
 }
 
+// A tile that takes no click greys its caption.
+std::optional<QColor> XpButtonWidget::textColour() const {
+  return look_.enabled ? look_.colour : toQColor(Shade::CaptionDisabled);
+}
+
 void XpButtonWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
@@ -61,6 +66,6 @@ void XpButtonWidget::paintEvent(QPaintEvent*) {
   }
 
   p.setFont(look_.font);
-  p.setPen(look_.enabled ? look_.colour : toQColor(Shade::CaptionDisabled));
+  p.setPen(*textColour());
   p.drawText(look_.pressed ? rect().translated(1, 1) : rect(), Qt::AlignCenter, look_.caption);
 }

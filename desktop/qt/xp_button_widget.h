@@ -12,6 +12,7 @@ class XpButtonWidget : public ControlWidget {
   XpButtonWidget(TxpButton& button, InputRules& input, QWidget* parent);
   void sync() override;
   Spoken spoken() const override;
+  std::optional<QColor> textColour() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,32 +1,48 @@
 // Plays one scripted session through the real views and compares the form's state they report
 // after every step: the same Bin, the same clicks and keys must give the same game on each.
 //
-//   node tests/conformance/conform.mjs [--views desktop,windows,web] [--seed N] [--random STEPS] [SCRIPT]
+//   node tests/conformance/conform.mjs [--views desktop,windows,web] [--seed N] [--random STEPS]
+//                                      [--write-expected] [SCRIPT]
 //
 // SCRIPT defaults to session.txt beside this file; --random plays STEPS steps drawn from the seed
-// instead (a longer hunt, run on demand). The views are found through KELMORA_CONFORM_DESKTOP (the
+// instead (a longer hunt, run on demand). Played from session.txt with seed 1, every view must also
+// give the report stored in expected_session.txt, so that a fault all views share fails too;
+// --write-expected writes that report anew from this run, once the views agree. The views are found through KELMORA_CONFORM_DESKTOP (the
 // Qt program's conformance build), KELMORA_CONFORM_EXE (the .exe's, run by $KELMORA_WINE in the WINEPREFIX
 // and on the DISPLAY of the environment) and KELMORA_CONFORM_SITE (a site with the wasm's); the Bin
 // they all play is KELMORA_CONFORM_BIN.
-import { readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { isDeepStrictEqual } from 'node:util';
 
+import { partingFromStored, writeStored } from './stored_report.mjs';
 import { playFolder, sleep, startDesktop, startWeb, startWindows, until } from './views.mjs';
 
 const kHere = path.dirname(fileURLToPath(import.meta.url));
 const kSettleLimit = 20000;
+const kStored = path.join(kHere, 'expected_session.txt');
 
 // A step of the script: `answer`, `wrong`, `answer-then-wrong` (the wrong one clicked during the
 // right one's blink), `digit` (the key of the answer), `click NAME`, `dblclick NAME`, `hover NAME`,
-// `point X Y` (the pointer to a point of the client area), `key KEYSYM`, `menu INDEX`.
+// `point X Y` (the pointer to a point of the client area), `key KEYSYM`, `menu INDEX`, and
+// `finish-round` (as many right answers as the round still needs). Every step must change the
+// window, but a step written after `unchanged` must leave it exactly as it was.
 export function parseScript(text) {
   return text
     .split('\n')
     .map((line) => line.replace(/#.*/, '').trim())
     .filter(Boolean)
     .map((line) => line.split(/\s+/));
+}
+
+// Whether a step changed the window as it was meant to: a message when it did not, null when it did.
+export function missedIntent(step, before, after) {
+  const changed = differences(before, after);
+  if (step[0] === 'unchanged') {
+    return changed.length ? `it was meant to change nothing, and changed ${changed.slice(0, 8).join(', ')}` : null;
+  }
+  return changed.length ? null : 'it was meant to change the window, and changed nothing';
 }
 
 const control = (report, name) => {
@@ -55,22 +71,27 @@ function tileShowing(report, test) {
   return null;
 }
 
-// Clicks the centre of `c`; with none to click, the step does nothing, and the comparison shows
-// the view that went another way.
-const clickOn = (view, c) => (c ? view.click(...centre(c)) : undefined);
+// Clicks the centre of `c`; a step with no tile to click fails, as it cannot do what it is for.
+const clickOn = (view, c, what) => {
+  if (!c) throw new Error(`no tile on show is ${what}`);
+  return view.click(...centre(c));
+};
 
 async function act(view, report, [verb, ...args]) {
   switch (verb) {
+    case 'unchanged':
+      return act(view, report, args);
     case 'answer':
-      return clickOn(view, tileShowing(report, (n) => n === quotientOnShow(report)));
+      return clickOn(view, tileShowing(report, (n) => n === quotientOnShow(report)), 'the answer');
     case 'wrong':
-      return clickOn(view, tileShowing(report, (n) => n !== quotientOnShow(report)));
+      return clickOn(view, tileShowing(report, (n) => n !== quotientOnShow(report)), 'a wrong answer');
     case 'answer-then-wrong': {
       const right = tileShowing(report, (n) => n === quotientOnShow(report));
       const wrong = tileShowing(report, (n) => n !== quotientOnShow(report) && n !== Number(right?.caption));
-      await clickOn(view, right);
+      if (!wrong) throw new Error('no tile on show is a wrong answer');
+      await clickOn(view, right, 'the answer');
       await sleep(150);  // within the right answer's blink of 600 ms
-      return clickOn(view, wrong);
+      return clickOn(view, wrong, 'a wrong answer');
     }
     case 'digit':
       return view.key(String(quotientOnShow(report)));
@@ -117,7 +138,8 @@ async function settled(view) {
 }
 
 // Plays the steps through one view; the state after its start and after each step, as
-// { step, state }. `finish-round` stands for as many right answers as the round still needs.
+// { step, state }. `finish-round` stands for as many right answers as the round still needs: it
+// fails when the round is over already or when no tile on show answers before it is.
 export async function play(start, steps) {
   const view = await start();
   try {
@@ -128,13 +150,17 @@ export async function play(start, steps) {
     // A click on the background first, as a child's first touch: the window is active from then on.
     await view.click(12, 40);
     const reports = [{ step: 'the start', state: await settled(view) }];
-    const run = async (step) => {
+    const run = async (step, name = step.join(' ')) => {
       try {
-        await act(view, reports.at(-1).state, step);
-        reports.push({ step: step.join(' '), state: await settled(view) });
+        const before = reports.at(-1).state;
+        await act(view, before, step);
+        const after = await settled(view);
+        const missed = missedIntent(step, before, after);
+        if (missed) throw new Error(missed);
+        reports.push({ step: name, state: after });
       } catch (error) {
         const shown = reports.at(-1).state.controls.filter((c) => c.visible && /^(xpButton|Panel1$)/.test(c.name));
-        error.message = `${view.name}, step ${reports.length} (${step.join(' ')}): ${error.message}; on show: ${shown
+        error.message = `${view.name}, step ${reports.length} (${name}): ${error.message}; on show: ${shown
           .map((c) => `${c.name} '${c.caption}'`)
           .join(', ')}`;
         throw error;
@@ -143,9 +169,18 @@ export async function play(start, steps) {
     for (const step of steps) {
       if (step[0] !== 'finish-round') await run(step);
       else {
-        const answerable = (r) => tileShowing(r, (n) => n === quotientOnShow(r)) !== null;
-        while (control(reports.at(-1).state, 'Gauge2').progress < 9 && answerable(reports.at(-1).state)) {
-          await run(['answer']);
+        const rights = () => control(reports.at(-1).state, 'Gauge2');
+        if (rights().progress >= rights().max) {
+          throw new Error(`${view.name}, step ${reports.length} (finish-round): the round has all its ` +
+            `${rights().max} right answers already, there is nothing to finish`);
+        }
+        while (rights().progress < rights().max) {
+          const [was, problem] = [rights().progress, control(reports.at(-1).state, 'Panel1').caption];
+          await run(['answer'], 'finish-round: answer');
+          if (rights().progress !== was + 1) {
+            throw new Error(`${view.name}, step ${reports.length - 1} (finish-round): the answer to '${problem}' ` +
+              `left ${rights().progress} of ${rights().max} right answers, where it was meant to count one more`);
+          }
         }
       }
     }
@@ -199,6 +234,11 @@ async function main() {
   const views = option('--views', 'desktop,windows,web').split(',');
   const seed = Number(option('--seed', '1'));
   const randomSteps = option('--random', null);
+  const writeExpected = args.includes('--write-expected');
+  if (writeExpected) args.splice(args.indexOf('--write-expected'), 1);
+  // The stored report is of one session: the script beside this file, played with seed 1.
+  const storedSession = !randomSteps && args.length === 0 && seed === 1;
+  if (writeExpected && !storedSession) throw new Error('--write-expected writes the report of session.txt with seed 1 only');
   const steps = randomSteps
     ? randomScript(seed, Number(randomSteps))
     : parseScript(readFileSync(args[0] ?? path.join(kHere, 'session.txt'), 'utf8'));
@@ -241,6 +281,25 @@ async function main() {
   }
   if (failed) process.exit(1);
   console.log(`The views ${views.join(', ')} agree after every one of ${steps.length} steps`);
+
+  if (!storedSession) {
+    console.log('This session has no stored report to be compared with');
+  } else if (writeExpected) {
+    writeStored(kStored, played[first]);
+    console.log(`Wrote ${path.relative(process.cwd(), kStored)}: read it through before it is committed`);
+  } else if (!existsSync(kStored)) {
+    console.log(`There is no stored report ${path.relative(process.cwd(), kStored)}: run with --write-expected and read it through`);
+    process.exit(1);
+  } else {
+    for (const name of views) {
+      const parting = partingFromStored(kStored, played[name]);
+      if (parting === null) continue;
+      console.log(`${name} parts from the stored report (${path.relative(process.cwd(), kStored)}) at ${parting}`);
+      failed = true;
+    }
+    if (failed) process.exit(1);
+    console.log(`Every view gives the stored report, ${played[first].length} blocks`);
+  }
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) await main();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "board/form.h"
 #include "core/dispatcher.h"
@@ -39,9 +40,9 @@ int ConformanceRandom::Random(int n) {
   return n > 0 ? static_cast<int>(state_ % static_cast<std::uint32_t>(n)) : 0;
 }
 
-void reportAfterEachEvent(TForm1& form, Dispatcher& dispatcher) {
-  dispatcher.afterEach([&form] {
-    lastReport = stateReport(form);
+void reportAfterEachEvent(TForm1& form, Dispatcher& dispatcher, DrawnTextOf drawn) {
+  dispatcher.afterEach([&form, drawn = std::move(drawn)] {
+    lastReport = stateReport(form, drawn);
 #ifndef __EMSCRIPTEN__
     static const char* const path = std::getenv("KELMORA_REPORT");
     if (path == nullptr) return;

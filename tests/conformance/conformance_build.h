@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/services.h"
+#include "tests/conformance/state_report.h"
 
 class Dispatcher;
 class TForm1;
@@ -21,6 +22,7 @@ class ConformanceRandom : public RandomSource {
   std::uint32_t state_ = 1;
 };
 
-// After every event the form's state goes to the file KELMORA_REPORT names, or on the page to
-// what kelmoraReport() returns.
-void reportAfterEachEvent(TForm1& form, Dispatcher& dispatcher);
+// After every event, once the view has synced, the form's state and what `drawn` says the view drew
+// go to the file KELMORA_REPORT names, or on the page to what kelmoraReport() returns (the page
+// adds what it drew itself).
+void reportAfterEachEvent(TForm1& form, Dispatcher& dispatcher, DrawnTextOf drawn = {});

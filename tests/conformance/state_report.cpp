@@ -57,7 +57,7 @@ std::string fontOf(const TFont& f) {
       .done();
 }
 
-std::string controlOf(const TControl& c, const TForm1& form) {
+std::string controlOf(const TControl& c, const TForm1& form, const DrawnTextOf& drawn) {
   Fields f;
   f.text("name", c.Name)
       .number("visible", c.Visible)
@@ -89,15 +89,22 @@ std::string controlOf(const TControl& c, const TForm1& form) {
         .add("fore", colour(g->ForeColor))
         .text("hint", g->Hint);
   }
+  if (const std::optional<DrawnText> shown = drawn ? drawn(c) : std::nullopt) {
+    f.add("drawn",
+          Fields()
+              .number("visible", shown->visible)
+              .add("text", colour(static_cast<TColor>(shown->red | shown->green << 8 | shown->blue << 16)))
+              .done());
+  }
   return f.done();
 }
 
 }  // namespace
 
-std::string stateReport(TForm1& form) {
+std::string stateReport(TForm1& form, const DrawnTextOf& drawn) {
   std::string controls;
   for (const PlacedControl& placed : controlsInCreationOrder(form))
-    controls += (controls.empty() ? "[" : ",") + controlOf(*placed.control, form);
+    controls += (controls.empty() ? "[" : ",") + controlOf(*placed.control, form, drawn);
   std::string menu;
   for (const TMenuItem* item : menuBarItems(form))
     menu += (menu.empty() ? "[" : ",") + Fields()

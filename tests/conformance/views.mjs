@@ -165,7 +165,9 @@ export async function startWindows(exe, folder) {
   return view;
 }
 
-// The page in headless Chromium, served from `site`; the report is what kelmoraReport() returns.
+// The page in headless Chromium, served from `site`; the report is what kelmoraReport() returns, and
+// beside each text's data what the page drew: whether its element is on show, and the colour the
+// browser computed for its text (as the game writes colours, blue first).
 export async function startWeb(site, seed) {
   const server = await serveSite(site);
   const chromium = await launchChromium();
@@ -183,8 +185,19 @@ export async function startWeb(site, seed) {
     async report() {
       // The wasm's runner defines its functions before the wasm is instantiated; they can be called
       // once it has run.
-      const text = await page.evaluate(() => (globalThis.Module?.calledRun ? UTF8ToString(_kelmoraReport()) : ''));
-      return text ? JSON.parse(text) : null;
+      return page.evaluate(() => {
+        const text = globalThis.Module?.calledRun ? UTF8ToString(_kelmoraReport()) : '';
+        if (!text) return null;
+        const report = JSON.parse(text);
+        for (const c of report.controls) {
+          const el = document.getElementById(c.name);
+          if (!el || !c.font) continue;
+          const [r, g, b] = getComputedStyle(el.firstElementChild ?? el).color.match(/\d+/g).map(Number);
+          const hex = ((b << 16) | (g << 8) | r).toString(16).padStart(6, '0');
+          c.drawn = { visible: el.checkVisibility() ? 1 : 0, text: hex };
+        }
+        return report;
+      });
     },
     // The page may scale the window to its width.
     async at(x, y) {
