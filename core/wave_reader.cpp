@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "core/errors.h"
+#include "core/sound_limit.h"
 #include "core/wave_codecs.h"
-#include "media/sound_limit.h"
 
 namespace {
 

@@ -29,8 +29,8 @@ int main(int argc, char* argv[]) {
   GameSession game(services.all());
   // Pictures from files are decoded at the screen's density so they stay sharp on dense screens.
   game.form.PictureScale = app.primaryScreen()->devicePixelRatio();
-  game.form.Image1.Picture = firstPicture();
-  game.form.Image2.Picture = backgroundPicture();
+  game.form.picture.Picture = firstPicture();
+  game.form.background.Picture = backgroundPicture();
   // The input rules settle what the person did before the window draws it.
   InputRules input(game.form, game.dispatcher);
   MainWindow window(game.form, game.dispatcher, input);
@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
   QtClock clock(game.dispatcher);
   game.attach(window, clock);
 #ifdef KELMORA_CONFORMANCE
-  reportAfterEachEvent(game.form, game.dispatcher);
+  reportAfterEachEvent(game);
 #endif
   game.start();
   window.show();

@@ -15,8 +15,8 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   WindowsServices services;
   GameSession game(services.all());
-  game.form.Image1.Picture = firstPicture();
-  game.form.Image2.Picture = backgroundPicture();
+  game.form.picture.Picture = firstPicture();
+  game.form.background.Picture = backgroundPicture();
   MainWindow window(game.form, game.dispatcher);
   // Pictures from files are decoded at the screen's density so they stay sharp on dense screens.
   game.form.PictureScale = window.scale();
@@ -24,7 +24,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   WinClock clock(game.dispatcher);
   game.attach(window, clock);
 #ifdef KELMORA_CONFORMANCE
-  reportAfterEachEvent(game.form, game.dispatcher);
+  reportAfterEachEvent(game);
 #endif
 
   // The picture under the board lies covered by the tiles at start: its file is checked before the

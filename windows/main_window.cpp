@@ -26,7 +26,7 @@ void registerClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
+MainWindow::MainWindow(Form& form, Dispatcher& dispatcher)
     : form_(form),
       fonts_(density_),
       menu_(form),

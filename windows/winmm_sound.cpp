@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "core/errors.h"
+#include "core/sound_limit.h"
 #include "core/wave_reader.h"
-#include "media/sound_limit.h"
 #include "windows/read_only_file.h"
 #include "windows/system_error_text.h"
 #include "windows/system_library.h"

@@ -20,7 +20,7 @@
 #include "desktop/qt/placement.h"
 #include "desktop/qt/xp_button_widget.h"
 
-MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher, InputRules& input)
+MainWindow::MainWindow(Form& form, Dispatcher& dispatcher, InputRules& input)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form),

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/sound_limit.h"
 #include "core/wave_reader.h"
-#include "media/sound_limit.h"
 
 namespace {
 

@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "board/form.h"
-#include "core/dispatcher.h"
+#include "board/game_session.h"
 #include "tests/conformance/state_report.h"
 
 #ifdef __EMSCRIPTEN__
@@ -39,9 +38,9 @@ int ConformanceRandom::Random(int n) {
   return n > 0 ? static_cast<int>(state_ % static_cast<std::uint32_t>(n)) : 0;
 }
 
-void reportAfterEachEvent(TForm1& form, Dispatcher& dispatcher) {
-  dispatcher.afterEach([&form] {
-    lastReport = stateReport(form);
+void reportAfterEachEvent(GameSession& session) {
+  session.dispatcher.afterEach([&session] {
+    lastReport = stateReport(session);
 #ifndef __EMSCRIPTEN__
     static const char* const path = std::getenv("KELMORA_REPORT");
     if (path == nullptr) return;

@@ -7,8 +7,7 @@
 
 #include "core/services.h"
 
-class Dispatcher;
-class TForm1;
+class GameSession;
 
 // The same draws on every view for the same seed: KELMORA_SEED in the environment, or on the page
 // the global kelmoraSeed; 1 when none is given.
@@ -23,4 +22,4 @@ class ConformanceRandom : public RandomSource {
 
 // After every event the form's state goes to the file KELMORA_REPORT names, or on the page to
 // what kelmoraReport() returns.
-void reportAfterEachEvent(TForm1& form, Dispatcher& dispatcher);
+void reportAfterEachEvent(GameSession& session);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/control_order.h"
-#include "board/form.h"
+#include "board/game_session.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ std::string fontOf(const TFont& f) {
       .done();
 }
 
-std::string controlOf(const TControl& c, const TForm1& form) {
+std::string controlOf(const TControl& c, const Form& form) {
   Fields f;
   f.text("name", c.Name)
       .number("visible", c.Visible)
@@ -94,7 +94,9 @@ std::string controlOf(const TControl& c, const TForm1& form) {
 
 }  // namespace
 
-std::string stateReport(TForm1& form) {
+std::string stateReport(GameSession& session) {
+  Form& form = session.form;
+  const GameState& game = session.game();
   std::string controls;
   for (const PlacedControl& placed : controlsInCreationOrder(form))
     controls += (controls.empty() ? "[" : ",") + controlOf(*placed.control, form);
@@ -106,7 +108,7 @@ std::string stateReport(TForm1& form) {
                                              .number("default", item->Default)
                                              .done();
   std::string timers;
-  for (const TTimer* t : {&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4})
+  for (const TTimer* t : session.timers)
     timers +=
         (timers.empty() ? "[" : ",") +
         Fields().text("name", t->Name).number("enabled", t->Enabled).number("interval", t->Interval).done();
@@ -115,13 +117,13 @@ std::string stateReport(TForm1& form) {
       .text("caption", form.Caption)
       .add("color", colour(form.Color))
       .text("focus", active != nullptr ? active->Name : "")
-      .text("sound", form.MediaPlayer1.FileName)
-      .number("level", form.Level)
-      .number("step", form.Step)
-      .number("rightCount", form.RightCount)
-      .number("wrongCount", form.WrongCount)
-      .number("errorCount", form.ErrorCount)
-      .number("pictureNo", form.PictureNo)
+      .text("sound", form.soundPlayer.FileName)
+      .number("level", game.roundReached + 1)
+      .number("step", game.place)
+      .number("rightCount", game.rightAnswers)
+      .number("wrongCount", game.wrongAnswers)
+      .number("errorCount", game.wrongAnswers)
+      .number("pictureNo", game.picture)
       .add("controls", controls + "]")
       .add("menu", menu + "]")
       .add("timers", timers + "]")

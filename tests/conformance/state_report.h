@@ -5,6 +5,6 @@
 
 #include <string>
 
-class TForm1;
+class GameSession;
 
-std::string stateReport(TForm1& form);
+std::string stateReport(GameSession& session);

@@ -9,8 +9,8 @@
 
 #include "core/errors.h"
 #include "core/jpeg_header.h"
+#include "core/sound_limit.h"
 #include "core/wave_reader.h"
-#include "media/sound_limit.h"
 
 namespace {
 

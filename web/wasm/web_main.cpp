@@ -32,7 +32,7 @@ struct Game {
   WebErrorBox errorBox;
   GameSession session{{files, random, pictures, sound, urls, errorBox}};
   Dispatcher& dispatcher = session.dispatcher;
-  TForm1& form = session.form;
+  Form& form = session.form;
   InputRules input{form, dispatcher};  // settles what the person did before the view syncs
   std::optional<WebView> view;         // made by kelmoraView
   WebClock clock;
@@ -55,8 +55,9 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
   game = new Game;
   Game& g = *game;
   g.form.PictureScale = pictureScale;
-  g.form.Image1.Picture = pagePicture(look::builtin::first, g.form.Image1.Width, g.form.Image1.Height);
-  g.form.Image2.Picture = pagePicture(look::builtin::background, g.form.Image2.Width, g.form.Image2.Height);
+  g.form.picture.Picture = pagePicture(look::builtin::first, g.form.picture.Width, g.form.picture.Height);
+  g.form.background.Picture =
+      pagePicture(look::builtin::background, g.form.background.Width, g.form.background.Height);
 }
 
 // Has the page make the window's elements, or take those of the start-up look it came with. Their
@@ -68,7 +69,7 @@ EMSCRIPTEN_KEEPALIVE void kelmoraView() {
   g.view.emplace(g.form, g.input);
   g.session.attach(*g.view, g.clock);
 #ifdef KELMORA_CONFORMANCE
-  reportAfterEachEvent(g.form, g.dispatcher);
+  reportAfterEachEvent(g.session);
 #endif
 }
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "core/errors.h"
+#include "core/sound_limit.h"
 #include "core/wave_reader.h"
-#include "media/sound_limit.h"
 #include "web/wasm/web_files.h"
 
 namespace {
