@@ -9,8 +9,8 @@
 //   FileStore::isFile(path)       true for a regular file only. Never throws.
 //   PictureLoader::loadFile       decodes a picture the core's JPEG header check has passed, turned
 //                                 as its EXIF orientation says, scaled to exactly the size asked;
-//                                 throws EJPEG with the decoder's words when it cannot.
-//   SoundDevice::open(path)       takes a sound in; closes the one before; throws EMCIDeviceError
+//                                 throws PictureError with the decoder's words when it cannot.
+//   SoundDevice::open(path)       takes a sound in; closes the one before; throws SoundError
 //                                 when it cannot. SoundDevice::play() starts it and returns at once.
 //   UrlOpener::open(url)          hands the address to the system's browser, never waits; says
 //                                 nothing when that fails.

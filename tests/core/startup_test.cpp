@@ -57,7 +57,7 @@ TEST(StartUp, AnUnreadableFirstPictureIsReportedAndTheRoundIsDealtAllTheSame) {
     std::exception_ptr error;
     const char* message;
   } cases[] = {
-      {std::make_exception_ptr(EJPEG("JPEG error #53")), "JPEG error #53"},
+      {std::make_exception_ptr(PictureError("JPEG error #53")), "JPEG error #53"},
       {std::make_exception_ptr(std::bad_alloc()), "Out of memory"},
       {std::make_exception_ptr(std::runtime_error("Input/output error")), "Input/output error"},
   };

@@ -61,7 +61,7 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
 }
 
 // Has the page make the window's elements, or take those of the start-up look it came with. Their
-// looks follow FormCreate: the window as built, with the design's problem on the problem panel, is
+// looks follow the start: the window as built, with the design's problem on the problem line, is
 // never drawn over the start-up look.
 EMSCRIPTEN_KEEPALIVE void kelmoraView() {
   if (!game || game->view) return;
@@ -73,7 +73,7 @@ EMSCRIPTEN_KEEPALIVE void kelmoraView() {
 #endif
 }
 
-// Runs FormCreate, once, and hands the page the window's looks after it. The page is the active
+// Deals the first round, once, and hands the page the window's looks after it. The page is the active
 // window from then on, so the first tile takes the focus.
 EMSCRIPTEN_KEEPALIVE void kelmoraCreate() {
   static bool created = false;

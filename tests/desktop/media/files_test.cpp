@@ -136,34 +136,34 @@ std::vector<BadInput> badInputs() {
       {"MissingSound", Media::Sound, layOtherFiles, Outcome::Ignored},
       {"FolderNamedLikeThePicture", Media::Picture, layFolder(kPicture), Outcome::Ignored},
       {"FolderNamed03Wav", Media::Sound, layFolder(kSoundFile), Outcome::Ignored},
-      {"EmptyPicture", Media::Picture, layFile(kPicture, {}), Outcome::Rejected, &typeid(EJPEG),
+      {"EmptyPicture", Media::Picture, layFile(kPicture, {}), Outcome::Rejected, &typeid(PictureError),
        jpegError(JERR_INPUT_EMPTY)},
-      {"EmptySound", Media::Sound, layFile(kSoundFile, {}), Outcome::Rejected, &typeid(EMCIDeviceError),
+      {"EmptySound", Media::Sound, layFile(kSoundFile, {}), Outcome::Rejected, &typeid(SoundError),
        "Cannot play file \"Bin/Melody/03.wav\". It is not a wave sound."},
       // Decoded as far as the data goes, gray below, as the decoder does with a picture cut short.
       {"TruncatedJpeg", Media::Picture, layFile(kPicture, truncatedJpeg()), Outcome::Shown, nullptr, "",
        [](const Bitmap& b) {
          return near(b, 0, 0, {0, 0, 255}) && near(b, 319, 319, {128, 128, 128});
        }},
-      {"PngNamedJpg", Media::Picture, layFile(kPicture, kPng), Outcome::Rejected, &typeid(EJPEG),
+      {"PngNamedJpg", Media::Picture, layFile(kPicture, kPng), Outcome::Rejected, &typeid(PictureError),
        jpegError(JERR_NO_SOI)},
       {"UnreadablePicture", Media::Picture, layUnreadable(kPicture), Outcome::Rejected,
-       &typeid(EPlatformError), "Cannot open file \"Bin/Image/7.jpg\". Permission denied", nullptr, true},
+       &typeid(FileError), "Cannot open file \"Bin/Image/7.jpg\". Permission denied", nullptr, true},
       {"UnreadableSound", Media::Sound, layUnreadable(kSoundFile), Outcome::Rejected,
-       &typeid(EMCIDeviceError), "Cannot open file \"Bin/Melody/03.wav\". Permission denied", nullptr, true},
+       &typeid(SoundError), "Cannot open file \"Bin/Melody/03.wav\". Permission denied", nullptr, true},
       {"WavWithBrokenHeader", Media::Sound, layFile(kSoundFile, brokenHeaderWav()), Outcome::Rejected,
-       &typeid(EMCIDeviceError),
+       &typeid(SoundError),
        "Cannot play file \"Bin/Melody/03.wav\". Its sound format describes no sound."},
       // The header claims 65,500 x 65,500: larger than any view decodes, refused before decoding.
       {"JpegClaiming65500Square", Media::Picture,
        layFile(kPicture, claimSize(encodeJpeg(quadrantImage(16, 16)), 65500, 65500)), Outcome::Rejected,
-       &typeid(EPlatformError),
+       &typeid(FileError),
        "Cannot show file \"Bin/Image/7.jpg\". Its picture of 65500 x 65500 pixels is larger than 64 "
        "megapixels."},
       // Refused at its first bytes, without reading the rest.
-      {"SparsePictureOf8GiB", Media::Picture, layHuge(kPicture), Outcome::Rejected, &typeid(EJPEG),
+      {"SparsePictureOf8GiB", Media::Picture, layHuge(kPicture), Outcome::Rejected, &typeid(PictureError),
        jpegError(JERR_NO_SOI)},
-      {"SparseSoundOf8GiB", Media::Sound, layHuge(kSoundFile), Outcome::Rejected, &typeid(EMCIDeviceError),
+      {"SparseSoundOf8GiB", Media::Sound, layHuge(kSoundFile), Outcome::Rejected, &typeid(SoundError),
        "Cannot play file \"Bin/Melody/03.wav\". It is larger than 64 MiB."},
       // Read as far as the file holds and played: the claim neither stalls nor fails the game.
       {"WavClaimingGigabytes", Media::Sound, layFile(kSoundFile, wavClaimingGigabytes()), Outcome::Shown},
