@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "board/build.h"
 #include "board/control_order.h"
 #include "board/draw_form.h"
 #include "board/link_settings.h"
@@ -15,7 +16,7 @@ GameSession::GameSession(const ViewServices& s, const Course& course)
       timers(formTimers(form)),
       course_(course),
       files_(s.files),
-      random_(s.random),
+      random_(dealingRandom(s.random)),
       pictures_(s.pictures),
       sound_(s.sound),
       urls_(s.urls),
@@ -48,6 +49,7 @@ void GameSession::attach(FormView& view, Clock& clock) {
   clock.attach(timers);
   dispatcher.afterEach([&view] { view.sync(); });
   dispatcher.afterEach([&clock] { clock.reconcile(); });
+  sessionAttached(*this);
 }
 
 void GameSession::start() {

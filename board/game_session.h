@@ -26,7 +26,7 @@ class GameSession {
   const std::vector<TTimer*> timers;
 
   // The form's timers run on `clock`; after every event `view` draws and then the clock follows
-  // the timers. Once, before start().
+  // the timers, and then what the build adds (board/build.h). Once, before start().
   void attach(FormView& view, Clock& clock);
   // Seeds the random source and deals the first round, through the dispatcher.
   void start();

@@ -12,9 +12,6 @@
 #include "desktop/qt/colors.h"
 #include "desktop/qt/main_window.h"
 #include "desktop/qt/qt_clock.h"
-#ifdef KELMORA_CONFORMANCE
-#include "tests/conformance/conformance_build.h"  // fixed draws and the state report of the test build
-#endif
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -38,9 +35,6 @@ int main(int argc, char* argv[]) {
   window.setWindowIcon(QIcon(QPixmap::fromImage(toQImage(*iconPicture()))));
   QtClock clock(game.dispatcher);
   game.attach(window, clock);
-#ifdef KELMORA_CONFORMANCE
-  reportAfterEachEvent(game);
-#endif
   game.start();
   window.show();
   return QApplication::exec();

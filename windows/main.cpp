@@ -4,9 +4,6 @@
 
 #include "art/builtin_art.h"
 #include "board/game_session.h"
-#ifdef KELMORA_CONFORMANCE
-#include "tests/conformance/conformance_build.h"  // fixed draws and the state report of the test build
-#endif
 #include "windows/main_window.h"
 #include "windows/message_loop.h"
 #include "windows/win_clock.h"
@@ -23,9 +20,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   services.errorBox.setOwner(window.hwnd());
   WinClock clock(game.dispatcher);
   game.attach(window, clock);
-#ifdef KELMORA_CONFORMANCE
-  reportAfterEachEvent(game);
-#endif
 
   // The picture under the board lies covered by the tiles at start: its file is checked before the
   // window shows, as ever, and decoded once the window has shown its first frame.

@@ -13,19 +13,12 @@
 #include "web/wasm/web_services.h"
 #include "web/wasm/web_sound.h"
 #include "web/wasm/web_view.h"
-#ifdef KELMORA_CONFORMANCE
-#include "tests/conformance/conformance_build.h"  // fixed draws and the state report of the test build
-#endif
 
 namespace {
 
 struct Game {
   WebFiles files;
-#ifdef KELMORA_CONFORMANCE
-  ConformanceRandom random;
-#else
   WebRandom random;
-#endif
   WebPictureLoader pictures;
   WebSoundDevice sound;
   WebUrlOpener urls;
@@ -68,9 +61,6 @@ EMSCRIPTEN_KEEPALIVE void kelmoraView() {
   Game& g = *game;
   g.view.emplace(g.form, g.input);
   g.session.attach(*g.view, g.clock);
-#ifdef KELMORA_CONFORMANCE
-  reportAfterEachEvent(g.session);
-#endif
 }
 
 // Deals the first round, once, and hands the page the window's looks after it. The page is the active
