@@ -1,33 +1,72 @@
-// The controls' creation and Tab orders.
+// The table of the window's controls: their roles, their design names and their creation order.
 #include "board/control_order.h"
 
-std::vector<PlacedControl> controlsInCreationOrder(TForm1& f) {
-  std::vector<PlacedControl> all;
-  const auto add = [&all](TControl& c, ControlKind kind) { all.push_back({&c, kind}); };
-  add(f.Image2, ControlKind::Image);
-  for (TLabel* l : {&f.Label1, &f.Label2, &f.Label3, &f.Label4, &f.Label5}) add(*l, ControlKind::Label);
-  add(f.Image1, ControlKind::Image);
-  add(f.Gauge1, ControlKind::Gauge);
-  add(f.Gauge2, ControlKind::Gauge);
-  add(f.Label6, ControlKind::Label);
-  add(f.Label7, ControlKind::Label);
-  add(f.Bevel1, ControlKind::Bevel);
-  add(f.Label8, ControlKind::Label);
-  for (int i = kFirstAnswerTile; i <= kLastAnswerTile; ++i) add(f.xpButton[i], ControlKind::Button);
-  for (int i = 1; i <= 9; ++i) add(f.Panel[i], ControlKind::Panel);
-  for (int i = kFirstBorderTile; i <= kLastBorderTile; ++i) add(f.xpButton[i], ControlKind::Button);
-  add(f.Memo1, ControlKind::Memo);
-  add(f.xpButton[kGoButton], ControlKind::Button);
-  add(f.Panel[10], ControlKind::Panel);
+#include <string>
+
+namespace {
+
+struct DesignedControl {
+  TControl* control;
+  ControlKind kind;
+  std::string name;
+};
+
+std::string numbered(const char* word, int n) { return word + std::to_string(n); }
+
+std::vector<DesignedControl> designTable(Form& f) {
+  std::vector<DesignedControl> all = {
+      {&f.background, ControlKind::Image, "Image2"},     {&f.publisherText, ControlKind::Label, "Label1"},
+      {&f.publisherLink, ControlKind::Label, "Label2"},  {&f.developerText, ControlKind::Label, "Label3"},
+      {&f.developerLink, ControlKind::Label, "Label4"},  {&f.credit, ControlKind::Label, "Label5"},
+      {&f.picture, ControlKind::Image, "Image1"},        {&f.wrongGauge, ControlKind::Gauge, "Gauge1"},
+      {&f.rightGauge, ControlKind::Gauge, "Gauge2"},     {&f.wrongCounter, ControlKind::Label, "Label6"},
+      {&f.rightCounter, ControlKind::Label, "Label7"},   {&f.pictureFrame, ControlKind::Bevel, "Bevel1"},
+      {&f.victoryCaption, ControlKind::Label, "Label8"},
+  };
+  // The tiles and the panels bear their number in the design; the problem line is panel 1.
+  for (int n = kFirstAnswerTile; n <= kLastAnswerTile; ++n)
+    all.push_back({&f.tile(n), ControlKind::Button, numbered("xpButton", n)});
+  all.push_back({&f.problemLine, ControlKind::Panel, "Panel1"});
+  for (int i = 0; i < kLevelPanels; ++i)
+    all.push_back(
+        {&f.levelPanels[static_cast<std::size_t>(i)], ControlKind::Panel, numbered("Panel", i + 2)});
+  for (int n = kFirstBorderTile; n <= kLastBorderTile; ++n)
+    all.push_back({&f.tile(n), ControlKind::Button, numbered("xpButton", n)});
+  all.push_back({&f.message, ControlKind::Memo, "Memo1"});
+  all.push_back({&f.goButton, ControlKind::Button, "xpButton26"});
+  all.push_back({&f.finalPanel, ControlKind::Panel, "Panel10"});
   return all;
 }
 
-std::array<TMenuItem*, 3> menuBarItems(TForm1& f) { return {&f.UA1, &f.RU1, &f.EN1}; }
+}  // namespace
 
-std::vector<TControl*> tabOrder(TForm1& f) {
+std::vector<PlacedControl> controlsInCreationOrder(Form& f) {
+  std::vector<PlacedControl> all;
+  for (const DesignedControl& d : designTable(f)) all.push_back({d.control, d.kind});
+  return all;
+}
+
+std::array<TMenuItem*, 3> menuBarItems(Form& f) { return {&f.ukrainianItem, &f.russianItem, &f.englishItem}; }
+
+std::vector<TTimer*> formTimers(Form& f) {
+  return {&f.rightBlinkTimer, &f.wrongBlinkTimer, &f.revealTimer, &f.dealTimer};
+}
+
+std::vector<TControl*> tabOrder(Form& f) {
   std::vector<TControl*> order;
-  for (int i = kFirstAnswerTile; i <= kLastBorderTile; ++i) order.push_back(&f.xpButton[i]);
-  order.push_back(&f.Memo1);
-  order.push_back(&f.xpButton[kGoButton]);
+  for (TxpButton& tile : f.tiles) order.push_back(&tile);
+  order.push_back(&f.message);
+  order.push_back(&f.goButton);
   return order;
+}
+
+void nameByDesign(Form& f) {
+  for (DesignedControl& d : designTable(f)) d.control->Name = d.name;
+  f.soundPlayer.Name = "MediaPlayer1";
+  const std::vector<TTimer*> timers = formTimers(f);
+  for (std::size_t i = 0; i < timers.size(); ++i)
+    timers[i]->Name = numbered("Timer", static_cast<int>(i) + 1);
+  f.ukrainianItem.Name = "UA1";
+  f.russianItem.Name = "RU1";
+  f.englishItem.Name = "EN1";
 }

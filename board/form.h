@@ -1,57 +1,34 @@
-// TForm1: the game's one window: every control with its design values, and every handler.
-//
-// Where each part of TForm1 is defined:
-//   board/form.cpp          the constructor: every control at its design values
-//   board/blink.cpp         Timer1Timer (right-answer blink), Timer2Timer (wrong-answer blink)
-//   board/reveal.cpp        Timer3Timer: the reveal and the level advance
-//   board/deal_in.cpp       Timer4Timer: the deal-in and the victory flashing
-//   board/control_order.cpp the controls' creation and Tab orders, for the views
-//   board/input_rules.cpp   presses, clicks, keys, the focus and Tab, as every view feeds them
-//   game/start.cpp          FormCreate
-//   game/problems.cpp       LoadStartupSet, LoadLevelSet, DrawOrder
-//   game/answer.cpp         xpButton1Click, xpButton10Click
-//   game/digit_keys.cpp     FormKeyPress: the digit keys answer as a click on a tile
-//   game/outcome.cpp        DecideRoundEnd (the end of Timer1Timer)
-//   game/next_round.cpp     xpButton26Click, the Go button
-//   game/picture_choice.cpp ChooseStartupPicture, ChooseDealInPicture
-//   lang/language.cpp       RU1Click, UA1Click, EN1Click
-//   media/files.cpp         ShowPictureFile, PlaySoundFile
-//   media/links.cpp         Label2Click, Label4Click and the footer's mouse-move handlers
+// The game's one window as it was designed: every control at its place, size, font, colour and
+// caption, named by what it is. Plain data: the session draws it from the game's state
+// (board/draw_form.h), the views draw its controls, and the input rules read them.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
-#include "game/state.h"
 #include "core/controls.h"
-#include "core/services.h"
-
-// The machine's services the window reaches through.
-struct FormServices {
-  FileStore& files;
-  RandomSource& random;
-  PictureLoader& pictures;
-  SoundDevice& sound;
-  UrlOpener& urls;
-};
-
-// Tile numbers and places on the board.
-constexpr int kFirstAnswerTile = 1;
-constexpr int kLastAnswerTile = 9;
-constexpr int kFirstBorderTile = 10;
-constexpr int kLastBorderTile = 25;
-constexpr int kGoButton = 26;
+#include "game/tiles.h"
 
 // The application's title, which the error box shows; the window's own caption is the form's.
 inline constexpr const char* kApplicationTitle = "Kelmora 1.0";
 // The window's colour, which the page also gives the browser for its own frame around the game.
 inline constexpr TColor kFormColour = 0x00AA00AA;
 
-class TForm1 : public TObject, public GameState {
+// A control's place in the client area.
+struct Box {
+  int left, top, width, height;
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+// The divisors of the level panels, one for each regular round, from 2.
+constexpr int kLevelPanels = 8;
+
+class Form : public TObject {
  public:
-  explicit TForm1(FormServices services);
-  TForm1(const TForm1&) = delete;
-  TForm1& operator=(const TForm1&) = delete;
+  Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
 
   // The window.
   std::string Caption;
@@ -61,66 +38,39 @@ class TForm1 : public TObject, public GameState {
   static constexpr int MenuBarHeight = 19;
   TColor Color = kFormColour;
   // The control that has the keyboard focus: the input rules set it as the focus moves, and the
-  // view moves its focus to a control a handler puts here.
+  // view moves its focus to a control the game puts here.
   TControl* ActiveControl = nullptr;
+  // A digit key, '1' to '9', went to the window.
+  std::function<void(char digit)> OnDigitKey;
 
-  // Controls, in the order the window creates them.
-  TImage Image2;  // background
-  TLabel Label1, Label2, Label3, Label4, Label5;
-  TImage Image1;  // the picture under the board
-  TGauge Gauge1;  // wrong answers
-  TGauge Gauge2;  // right answers
-  TLabel Label6, Label7;
-  TBevel Bevel1;
-  TLabel Label8;                       // the victory caption
-  std::array<TxpButton, 27> xpButton;  // [1..9] answer tiles, [10..25] border tiles, [26] Go
-  std::array<TPanel, 11> Panel;        // [1] problem panel, [2..9] level row, [10] the final
-  TMemo Memo1;
-  TMediaPlayer MediaPlayer1;
-  TTimer Timer1, Timer2, Timer3, Timer4;
-  TMenuItem UA1, RU1, EN1;  // the menu bar, in this order
+  // The controls; board/control_order.h gives the order the window creates them in.
+  TImage background;
+  TLabel publisherText, publisherLink, developerText, developerLink, credit;  // the footer
+  TImage picture;                                                             // under the board
+  TGauge wrongGauge, rightGauge;
+  TLabel wrongCounter, rightCounter;  // on their gauges
+  TBevel pictureFrame;
+  TLabel victoryCaption;
+  std::array<TxpButton, kTiles> tiles;  // by number, from tile 1 (game/tiles.h)
+  TPanel problemLine;
+  std::array<TPanel, kLevelPanels> levelPanels;  // ":2" to ":9"
+  TMemo message;                                 // over the problem line once a round is decided
+  TxpButton goButton;
+  TPanel finalPanel;
+  TMediaPlayer soundPlayer;
+  TTimer rightBlinkTimer, wrongBlinkTimer, revealTimer, dealTimer;  // the deal-in and the victory's flashing
+  TMenuItem ukrainianItem, russianItem, englishItem;                // the menu bar, in this order
 
   // The size pictures are decoded to, in device pixels per layout pixel.
   double PictureScale = 1.0;
 
-  // Handlers.
-  void Label2Click(TObject* Sender);
-  void Label2MouseMove(TObject* Sender);
-  void Label1MouseMove(TObject* Sender);
-  void Label4Click(TObject* Sender);
-  void Label4MouseMove(TObject* Sender);
-  void Label3MouseMove(TObject* Sender);
-  void Label5MouseMove(TObject* Sender);
-  void xpButton1Click(TObject* Sender);
-  void Timer1Timer(TObject* Sender);
-  void Timer2Timer(TObject* Sender);
-  void FormCreate(TObject* Sender);
-  void Timer3Timer(TObject* Sender);
-  void xpButton26Click(TObject* Sender);
-  void xpButton10Click(TObject* Sender);
-  void RU1Click(TObject* Sender);
-  void UA1Click(TObject* Sender);
-  void EN1Click(TObject* Sender);
-  void Timer4Timer(TObject* Sender);
-  void Image2MouseMove(TObject* Sender);
-  void FormKeyPress(TObject* Sender, char Key);
+  TxpButton& tile(int number) { return tiles.at(static_cast<std::size_t>(number - 1)); }
+  const TxpButton& tile(int number) const { return tiles.at(static_cast<std::size_t>(number - 1)); }
 
-  // The border colour each border tile's caption has between answers.
-  static TColor BorderColour(int tile);
-
-  // Helpers the handlers share.
-  void LoadStartupSet();
-  void LoadLevelSet();
-  void DrawOrder(bool allGroups);
-  void DecideRoundEnd();
-  void ChooseStartupPicture();
-  void ChooseDealInPicture();
-  void ShowPictureFile(const std::string& name);
-  void PlaySoundFile(const std::string& name);
-
- private:
-  void JudgeAnswer(TxpButton& tile);
-  void ApplyLanguage(TMenuItem& chosen);
-
-  FormServices services_;
+  // A tile's place on the board as designed.
+  static Box tilePlace(int tile);
+  // The colour of a tile's number between answers.
+  static TColor tileColour(int tile);
+  // Where the level panels and the final's stand until they light up, which moves them down a pixel.
+  static constexpr int kPanelRowTop = 3;
 };

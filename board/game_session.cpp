@@ -1,17 +1,153 @@
-// The wiring of a view to the game, the same for every view.
+// The session: the form's handlers make the game's moves and tick its animations; the events they
+// bring are played, shown and followed; the form is drawn after each.
 #include "board/game_session.h"
 
-GameSession::GameSession(const ViewServices& s)
-    : dispatcher(s.errorBox), form(FormServices{s.files, s.random, s.pictures, s.sound, s.urls}) {
+#include <cmath>
+#include <exception>
+
+#include "board/build.h"
+#include "board/control_order.h"
+#include "board/draw_form.h"
+#include "board/link_settings.h"
+#include "game/rules.h"
+
+GameSession::GameSession(const ViewServices& s, const Course& course)
+    : dispatcher(s.errorBox),
+      timers(formTimers(form)),
+      course_(course),
+      files_(s.files),
+      random_(dealingRandom(s.random)),
+      pictures_(s.pictures),
+      sound_(s.sound),
+      urls_(s.urls),
+      board_(form) {
   dispatcher.Title = kApplicationTitle;
+  for (int n = 1; n <= kTiles; ++n) form.tile(n).OnClick = [this, n](TObject*) { make(move::Answer{n}); };
+  form.goButton.OnClick = [this](TObject*) { make(move::PressGo{}); };
+  form.OnDigitKey = [this](char digit) { digitKey(digit); };
+  form.russianItem.OnClick = [this](TObject*) { make(move::ChooseLanguage{Language::Russian}); };
+  form.ukrainianItem.OnClick = [this](TObject*) { make(move::ChooseLanguage{Language::Ukrainian}); };
+  form.englishItem.OnClick = [this](TObject*) { make(move::ChooseLanguage{Language::English}); };
+  form.rightBlinkTimer.OnTimer = [this](TObject*) { rightBlinkTicked(); };
+  form.wrongBlinkTimer.OnTimer = [this](TObject*) { wrongBlinkTicked(); };
+  form.revealTimer.OnTimer = [this](TObject*) { revealTicked(); };
+  form.dealTimer.OnTimer = [this](TObject*) { dealTimerTicked(); };
+
+  // The footer: a link opens its site; the pointer lights a link, and the text before it, the
+  // credit and the background put it out again.
+  form.publisherLink.OnClick = [this](TObject*) { urls_.open(std::string(kPublisherUrl)); };
+  form.developerLink.OnClick = [this](TObject*) { urls_.open(std::string(kDeveloperUrl)); };
+  form.publisherLink.OnMouseMove = [this](TObject*) { lightLinks(true, board_.developerLinkLit); };
+  form.developerLink.OnMouseMove = [this](TObject*) { lightLinks(board_.publisherLinkLit, true); };
+  form.publisherText.OnMouseMove = [this](TObject*) { lightLinks(false, board_.developerLinkLit); };
+  form.developerText.OnMouseMove = [this](TObject*) { lightLinks(board_.publisherLinkLit, false); };
+  form.credit.OnMouseMove = [this](TObject*) { lightLinks(board_.publisherLinkLit, false); };
+  form.background.OnMouseMove = [this](TObject*) { lightLinks(false, false); };
 }
 
 void GameSession::attach(FormView& view, Clock& clock) {
   clock.attach(timers);
   dispatcher.afterEach([&view] { view.sync(); });
   dispatcher.afterEach([&clock] { clock.reconcile(); });
+  sessionAttached(*this, view);
 }
 
 void GameSession::start() {
-  dispatcher.run([this] { form.FormCreate(&form); });
+  dispatcher.run([this] {
+    random_.Randomize();
+    make(move::Start{});
+  });
+}
+
+void GameSession::make(const Move& move) {
+  std::exception_ptr pictureError;
+  try {
+    for (const Event& e : decide(course_, game_, move, random_)) perform(e, pictureError);
+  } catch (...) {
+    draw();
+    throw;
+  }
+  draw();
+  if (pictureError) std::rethrow_exception(pictureError);
+}
+
+// A sound that cannot be played ends the move before it changes anything more; a picture that
+// cannot be shown leaves the one before on show, and is reported once the move is over.
+void GameSession::perform(const Event& e, std::exception_ptr& pictureError) {
+  if (const auto* sound = std::get_if<event::SoundToPlay>(&e)) {
+    playSound(sound->file);
+  } else if (const auto* picture = std::get_if<event::PictureToShow>(&e)) {
+    try {
+      showPicture(picture->file);
+    } catch (const std::exception&) {  // a platform error, or the memory for a picture
+      if (!pictureError) pictureError = std::current_exception();
+    }
+  }
+  game_ = evolve(course_, std::move(game_), e);
+  follow(board_, e);
+}
+
+void GameSession::playSound(const std::string& name) {
+  const std::string path = files_.locate(name);
+  if (!files_.isFile(path)) return;
+  board_.sound = name;
+  sound_.open(path);
+  sound_.play();
+}
+
+void GameSession::showPicture(const std::string& name) {
+  const std::string path = files_.locate(name);
+  if (!files_.isFile(path)) return;
+  // The loader returns a complete new picture or throws, so a bad file leaves the old one on show.
+  board_.picture =
+      pictures_.loadFile(path, static_cast<int>(std::lround(form.picture.Width * form.PictureScale)),
+                         static_cast<int>(std::lround(form.picture.Height * form.PictureScale)));
+}
+
+void GameSession::draw() { drawForm(form, course_, game_, board_); }
+
+// A digit answers as a click on the first tile in Tab order that shows it, which takes the
+// keyboard focus; the border tiles take part only in the final.
+void GameSession::digitKey(char digit) {
+  const int lastTile = isFinal(course_, game_.roundReached) ? kLastBorderTile : kLastAnswerTile;
+  for (int n = kFirstAnswerTile; n <= lastTile; ++n) {
+    if (!board_.tileShown[static_cast<std::size_t>(n - 1)] || tileNumber(course_, game_, n) != digit - '0')
+      continue;
+    TxpButton& tile = form.tile(n);
+    form.ActiveControl = &tile;
+    if (tile.OnClick) tile.OnClick(&tile);
+    return;
+  }
+}
+
+void GameSession::rightBlinkTicked() {
+  if (rightBlinkTick(board_)) return make(move::BlinkEnded{});
+  draw();
+}
+
+void GameSession::wrongBlinkTicked() {
+  wrongBlinkTick(board_);
+  draw();
+}
+
+void GameSession::revealTicked() {
+  if (revealTick(board_)) return make(move::RevealEnded{});
+  draw();
+}
+
+// The deal-in's timer flashes the victory caption once the final is answered through without a
+// mistake, even when that came within the deal-in.
+void GameSession::dealTimerTicked() {
+  if (finalAnsweredWithoutMistake(course_, game_)) {
+    flashTick(board_);
+  } else if (dealTick(board_)) {
+    return make(move::DealtIn{});
+  }
+  draw();
+}
+
+void GameSession::lightLinks(bool publisher, bool developer) {
+  board_.publisherLinkLit = publisher;
+  board_.developerLinkLit = developer;
+  draw();
 }

@@ -1,29 +1,64 @@
-// The game as a view runs it: the form on the view's services, its events through one dispatcher
-// whose error box bears the application's title, its timers on the view's clock, and the view
-// drawing after every event.
+// The game as a view runs it: the course's rules and their state, the window drawn from them, the
+// window's animations, and every event through one dispatcher whose error box bears the
+// application's title; the timers on the view's clock, and the view drawing after every event.
 #pragma once
 
 #include <vector>
 
+#include "board/animations.h"
 #include "board/form.h"
 #include "core/clock.h"
 #include "core/dispatcher.h"
 #include "core/view.h"
+#include "game/course.h"
+#include "game/moves.h"
+#include "game/state.h"
 
 class GameSession {
  public:
-  explicit GameSession(const ViewServices& services);
+  explicit GameSession(const ViewServices& services, const Course& course = designedCourse());
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
   Dispatcher dispatcher;
-  TForm1 form;
+  Form form;
   // The form's timers, numbered as its clock numbers them.
-  const std::vector<TTimer*> timers{&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4};
+  const std::vector<TTimer*> timers;
 
   // The form's timers run on `clock`; after every event `view` draws and then the clock follows
-  // the timers. Once, before start().
+  // the timers, and then what the build adds (board/build.h). Once, before start().
   void attach(FormView& view, Clock& clock);
-  // The form's start-up (FormCreate), through the dispatcher.
+  // Seeds the random source and deals the first round, through the dispatcher.
   void start();
+
+  const Course& course() const { return course_; }
+  const GameState& game() const { return game_; }
+  const BoardState& board() const { return board_; }
+
+  // The window's two media procedures: each looks for its file first and does nothing when it is
+  // not there; a file that is there but unusable throws, the picture before staying on show.
+  void playSound(const std::string& name);
+  void showPicture(const std::string& name);
+
+ private:
+  // Decides the move's events, performs each and evolves the state by it, then draws the form.
+  void make(const Move& move);
+  void perform(const Event& event, std::exception_ptr& pictureError);
+  void draw();
+
+  void digitKey(char digit);
+  void rightBlinkTicked();
+  void wrongBlinkTicked();
+  void revealTicked();
+  void dealTimerTicked();
+  void lightLinks(bool publisher, bool developer);
+
+  const Course& course_;
+  FileStore& files_;
+  RandomSource& random_;
+  PictureLoader& pictures_;
+  SoundDevice& sound_;
+  UrlOpener& urls_;
+  GameState game_;
+  BoardState board_;
 };

@@ -12,7 +12,7 @@ const TxpButton* asButton(const TControl& c) { return dynamic_cast<const TxpButt
 
 }  // namespace
 
-InputRules::InputRules(TForm1& form, Dispatcher& dispatcher)
+InputRules::InputRules(Form& form, Dispatcher& dispatcher)
     : form_(form), dispatcher_(dispatcher), tabOrder_(tabOrder(form)) {
   for (const PlacedControl& placed : controlsInCreationOrder(form)) controls_.push_back(placed.control);
   dispatcher_.afterEach([this] { settle(); });
@@ -104,7 +104,9 @@ void InputRules::keyDown(const KeyStroke& stroke) {
     case Key::Digit:
       // A key held down answers once.
       if (stroke.repeat || stroke.digit < '1' || stroke.digit > '9') return;
-      run([&] { form_.FormKeyPress(&form_, stroke.digit); });
+      run([&] {
+        if (form_.OnDigitKey) form_.OnDigitKey(stroke.digit);
+      });
       return;
     case Key::Tab: run([&] { tab(stroke.shift); }); return;
     case Key::Enter:

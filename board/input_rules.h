@@ -25,7 +25,7 @@ struct KeyStroke {
 class InputRules {
  public:
   // Made before the view registers its sync: the rules settle every control's look first.
-  InputRules(TForm1& form, Dispatcher& dispatcher);
+  InputRules(Form& form, Dispatcher& dispatcher);
   InputRules(const InputRules&) = delete;
   InputRules& operator=(const InputRules&) = delete;
 
@@ -78,7 +78,7 @@ class InputRules {
   // longer hold are let go, and every control's look is set from what is held.
   void settle();
 
-  TForm1& form_;
+  Form& form_;
   Dispatcher& dispatcher_;
   std::vector<TControl*> controls_;  // in creation order
   std::vector<TControl*> tabOrder_;  // every control that can be a tab stop, in Tab order

@@ -8,7 +8,6 @@
 
 #include "core/bitmap.h"
 #include "core/colors.h"
-#include "core/services.h"
 
 class TObject {
  public:
@@ -129,16 +128,9 @@ class TMenuItem : public TObject {
   TNotifyEvent OnClick;
 };
 
-// Plays wave files through the sound device: Open closes an earlier sound, then opens FileName
-// (as a path of this system: "\" read as "/").
+// The window's player of wave files, never on show: the name of the sound last handed to the sound
+// device.
 class TMediaPlayer : public TControl {
  public:
-  TMediaPlayer(SoundDevice& device, FileStore& files) : device_(device), files_(files) {}
   std::string FileName;
-  void Open() { device_.open(files_.locate(FileName)); }
-  void Play() { device_.play(); }
-
- private:
-  SoundDevice& device_;
-  FileStore& files_;
 };

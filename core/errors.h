@@ -1,23 +1,24 @@
-// The errors a platform call can raise; the dispatcher shows their message in the error box.
+// The errors of a file that is present but unusable; the dispatcher shows their message in the
+// error box. Each names what failed: a file that cannot be read or is too large, a picture, a sound.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 
-// A file that is present but unusable, or any other failure of a platform service.
-class EPlatformError : public std::runtime_error {
+// A file that is present but cannot be read, or holds more than any view takes in.
+class FileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// A picture the JPEG decoder rejects: "JPEG error #<decoder's number>".
-class EJPEG : public EPlatformError {
+// A picture the JPEG decoder refuses: "JPEG error #<decoder's number>".
+class PictureError : public FileError {
  public:
-  using EPlatformError::EPlatformError;
+  using FileError::FileError;
 };
 
-// A sound the media player cannot open.
-class EMCIDeviceError : public EPlatformError {
+// A sound that cannot be opened or played.
+class SoundError : public FileError {
  public:
-  using EPlatformError::EPlatformError;
+  using FileError::FileError;
 };

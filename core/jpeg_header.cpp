@@ -41,7 +41,7 @@ enum Marker : int {
   TEM = 0x01,
 };
 
-[[noreturn]] void refuse(int code) { throw EJPEG("JPEG error #" + std::to_string(code)); }
+[[noreturn]] void refuse(int code) { throw PictureError("JPEG error #" + std::to_string(code)); }
 
 // The bytes as the decoder's memory source gives them: once they run out, it inserts an end of
 // image marker, again and again.
@@ -288,7 +288,7 @@ void readApp1(Source& in, JpegHeader& header) {
 
 void refuseTooLarge(const std::string& path, long long width, long long height) {
   if (width * height <= kMaxPicturePixels) return;
-  throw EPlatformError("Cannot show file \"" + path + "\". Its picture of " + std::to_string(width) + " x " +
+  throw FileError("Cannot show file \"" + path + "\". Its picture of " + std::to_string(width) + " x " +
                        std::to_string(height) + " pixels is larger than " +
                        std::to_string(kMaxPicturePixels / 1'000'000) + " megapixels.");
 }

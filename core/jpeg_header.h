@@ -60,13 +60,13 @@ struct JpegHeader {
   bool orientationBigEndian = false;
 };
 
-// Throws EJPEG "JPEG error #<n>" when the header up to the first scan is one the decoder refuses,
-// and EPlatformError (refuseTooLarge) for a picture larger than kMaxPicturePixels, at the point the
+// Throws PictureError "JPEG error #<n>" when the header up to the first scan is one the decoder refuses,
+// and FileError (refuseTooLarge) for a picture larger than kMaxPicturePixels, at the point the
 // desktop's decoder has read the header; returns the header when the picture can be handed to a
 // decoder. Data cut short reads as the end of the image, as the decoder reads it. `path` is the
 // file's name as the game asked for it, for the message.
 JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::string& path);
 
-// Throws EPlatformError naming the file when a width x height picture is larger than any view
+// Throws FileError naming the file when a width x height picture is larger than any view
 // decodes.
 void refuseTooLarge(const std::string& path, long long width, long long height);

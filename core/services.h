@@ -22,7 +22,7 @@ class FileStore {
 };
 
 // Decodes a picture file and scales it to exactly width x height pixels, proportions not kept.
-// Throws EJPEG (or EPlatformError when the file cannot be read at all).
+// Throws PictureError (or FileError when the file cannot be read at all).
 class PictureLoader {
  public:
   virtual ~PictureLoader() = default;
@@ -30,7 +30,7 @@ class PictureLoader {
 };
 
 // One sound at a time. open() closes what an earlier open left, decodes the file and throws
-// EMCIDeviceError when it cannot; play() starts it and returns at once.
+// SoundError when it cannot; play() starts it and returns at once.
 class SoundDevice {
  public:
   virtual ~SoundDevice() = default;

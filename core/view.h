@@ -9,8 +9,8 @@
 //   FileStore::isFile(path)       true for a regular file only. Never throws.
 //   PictureLoader::loadFile       decodes a picture the core's JPEG header check has passed, turned
 //                                 as its EXIF orientation says, scaled to exactly the size asked;
-//                                 throws EJPEG with the decoder's words when it cannot.
-//   SoundDevice::open(path)       takes a sound in; closes the one before; throws EMCIDeviceError
+//                                 throws PictureError with the decoder's words when it cannot.
+//   SoundDevice::open(path)       takes a sound in; closes the one before; throws SoundError
 //                                 when it cannot. SoundDevice::play() starts it and returns at once.
 //   UrlOpener::open(url)          hands the address to the system's browser, never waits; says
 //                                 nothing when that fails.
@@ -48,7 +48,18 @@
 // GameSession::start, and shows the window.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "core/controls.h"
 #include "core/services.h"
+
+// What a view drew of a control that shows a text: whether its window is on show, and the colour
+// it painted the text in.
+struct DrawnText {
+  bool visible = false;
+  std::uint8_t red = 0, green = 0, blue = 0;
+};
 
 // The window of a view, as the game sees it.
 class FormView {
@@ -56,6 +67,10 @@ class FormView {
   virtual ~FormView() = default;
   // Brings everything shown in line with the form's data; only what changed need be touched.
   virtual void sync() = 0;
+  // What the view itself drew of a control that shows a text, as its painter chose it, for the
+  // conformance test's reports; none for a control it draws no text for, or where the view cannot
+  // be asked (the page says what it drew itself).
+  virtual std::optional<DrawnText> drawnText(const TControl&) { return std::nullopt; }
 };
 
 // Every seam a view gives the game.

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "core/errors.h"
+#include "core/sound_limit.h"
 #include "core/wave_codecs.h"
-#include "media/sound_limit.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::uint32_t read32(const unsigned char* p) {
 }
 
 [[noreturn]] void refuse(const std::string& name, const std::string& reason) {
-  throw EMCIDeviceError("Cannot play file \"" + name + "\". " + reason);
+  throw SoundError("Cannot play file \"" + name + "\". " + reason);
 }
 
 // The encodings people meet in WAVE files that this game does not play, by the names their tools
@@ -359,7 +359,7 @@ std::size_t decodeAdpcm(const Format& format, std::span<const unsigned char> dat
 
 PcmSound decodeWave(std::span<const unsigned char> bytes, const std::string& name) {
   if (bytes.size() > static_cast<std::uint64_t>(kMaxSoundBytes))
-    throw EMCIDeviceError(soundTooLargeMessage(name));
+    throw SoundError(soundTooLargeMessage(name));
   const Chunks chunks = findChunks(bytes, name);
   const Format format = readFormat(chunks.format, name);
   PcmSound sound;
@@ -369,7 +369,7 @@ PcmSound decodeWave(std::span<const unsigned char> bytes, const std::string& nam
   // Checked before the sound is made: ADPCM grows fourfold, 8-bit sound twofold.
   if (static_cast<std::uint64_t>(frames) * sound.channels * sizeof(std::int16_t) >
       static_cast<std::uint64_t>(kMaxSoundBytes))
-    throw EMCIDeviceError(soundTooLargeMessage(name));
+    throw SoundError(soundTooLargeMessage(name));
   sound.samples.resize(frames * sound.channels);
   FrameWriter writer(format, sound);
   if (format.encoding == kImaAdpcm || format.encoding == kMsAdpcm) {

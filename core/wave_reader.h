@@ -22,6 +22,6 @@ struct PcmSound {
 // their WAVE_FORMAT_EXTENSIBLE forms, µ-law, A-law, IMA ADPCM and MS ADPCM, 1 to 8 channels, 8 to
 // 192 kHz. Chunks may come in any order; sizes that claim more than the file holds are read as its
 // end. Neither the file nor its decoded sound may be larger than kMaxSoundBytes: the second is
-// computed before anything is allocated. Throws EMCIDeviceError
+// computed before anything is allocated. Throws SoundError
 // "Cannot play file \"<name>\". <reason>" for any other file.
 PcmSound decodeWave(std::span<const unsigned char> bytes, const std::string& name);

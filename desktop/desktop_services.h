@@ -4,9 +4,6 @@
 
 #include "core/random.h"
 #include "core/view.h"
-#ifdef KELMORA_CONFORMANCE
-#include "tests/conformance/conformance_build.h"  // fixed draws and the state report of the test build
-#endif
 #include "desktop/qt/qt_error_box.h"
 #include "desktop/qt/qt_url_opener.h"
 #include "desktop/services/disk_files.h"
@@ -15,11 +12,7 @@
 
 struct DesktopServices {
   DiskFiles files;
-#ifdef KELMORA_CONFORMANCE
-  ConformanceRandom random;
-#else
   SystemRandom random;
-#endif
   JpegPictureLoader pictures;
   SdlSoundDevice sound;
   QtUrlOpener urls;

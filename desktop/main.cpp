@@ -12,9 +12,6 @@
 #include "desktop/qt/colors.h"
 #include "desktop/qt/main_window.h"
 #include "desktop/qt/qt_clock.h"
-#ifdef KELMORA_CONFORMANCE
-#include "tests/conformance/conformance_build.h"  // fixed draws and the state report of the test build
-#endif
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -29,8 +26,8 @@ int main(int argc, char* argv[]) {
   GameSession game(services.all());
   // Pictures from files are decoded at the screen's density so they stay sharp on dense screens.
   game.form.PictureScale = app.primaryScreen()->devicePixelRatio();
-  game.form.Image1.Picture = firstPicture();
-  game.form.Image2.Picture = backgroundPicture();
+  game.form.picture.Picture = firstPicture();
+  game.form.background.Picture = backgroundPicture();
   // The input rules settle what the person did before the window draws it.
   InputRules input(game.form, game.dispatcher);
   MainWindow window(game.form, game.dispatcher, input);
@@ -38,16 +35,6 @@ int main(int argc, char* argv[]) {
   window.setWindowIcon(QIcon(QPixmap::fromImage(toQImage(*iconPicture()))));
   QtClock clock(game.dispatcher);
   game.attach(window, clock);
-#ifdef KELMORA_CONFORMANCE
-  // What the widgets paint: a text's colour, and whether the widget is on show.
-  reportAfterEachEvent(game.form, game.dispatcher, [&window](const TControl& c) -> std::optional<DrawnText> {
-    const ControlWidget* widget = window.widgetOf(c);
-    const std::optional<QColor> colour = widget != nullptr ? widget->textColour() : std::nullopt;
-    if (!colour) return std::nullopt;
-    return DrawnText{widget->isVisible(), static_cast<std::uint8_t>(colour->red()),
-                     static_cast<std::uint8_t>(colour->green()), static_cast<std::uint8_t>(colour->blue())};
-  });
-#endif
   game.start();
   window.show();
   return QApplication::exec();

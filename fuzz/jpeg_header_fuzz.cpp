@@ -20,12 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const JpegHeader header = checkJpegHeader({data, size}, kName);
     if (header.orientation < 1 || header.orientation > 8) std::abort();
     return 0;
-  } catch (const EPlatformError& e) {
+  } catch (const FileError& e) {
     refusal = e.what();
   }
   try {
     decodeJpeg({data, size}, 16, 16, kName);
-  } catch (const EPlatformError& e) {
+  } catch (const FileError& e) {
     if (refusal == e.what()) return 0;
   }
   std::abort();  // refused in the browser, but not so on the desktop

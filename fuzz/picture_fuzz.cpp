@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         picture->Rgb.size() != static_cast<std::size_t>(kWidth) * kHeight * 3) {
       std::abort();
     }
-  } catch (const EJPEG&) {
+  } catch (const PictureError&) {
     // Rejected with the decoder's error number: the game reports it and keeps its picture.
   }
   return 0;

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (sound.channels < 1 || sound.channels > 2 || sound.samples.size() % sound.channels != 0 ||
         sound.sampleRate < 8000 || sound.sampleRate > 192000)
       __builtin_trap();
-  } catch (const EMCIDeviceError&) {
+  } catch (const SoundError&) {
     // Refused with its reason: the game reports it and goes on.
   }
   return 0;

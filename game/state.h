@@ -1,33 +1,70 @@
-// The game state: plain variables every handler of the window reads and writes directly.
+// The game's state: typed values, changed only by the events the rules decide (game/rules.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <optional>
+#include <vector>
 
-#include "core/short_string.h"
+#include "game/problem.h"
+#include "game/texts.h"
+#include "game/tiles.h"
+
+// The message over the problem line once a round is decided: praise after a perfect round, or the
+// request to play a round again, in the language of the moment it came.
+struct Message {
+  enum class Kind { Praise, Retry };
+  Kind kind = Kind::Praise;
+  Language language = Language::Russian;
+  int divisor = 0;  // the divisor it names: the next one after praise, the one played on a retry; 0 the final
+};
+
+// What the Go button says: go on, or go back to a round with mistakes.
+struct GoCaption {
+  enum class Kind { Go, Return };
+  Kind kind = Kind::Go;
+  Language language = Language::Russian;
+};
 
 struct GameState {
-  std::string LinkUrl;                    // the web address being opened
-  std::array<ShortString9, 26> Problems;  // slots 1..25; [0] unused
-  std::uint8_t Dividend = 0;
-  std::uint8_t Divisor = 0;
-  std::uint8_t RightBlinkTick = 0;
-  std::uint8_t WrongBlinkTick = 0;
-  std::uint8_t WrongCount = 0;
-  std::uint8_t RightCount = 0;
-  std::uint8_t Step = 0;  // number of the problem asked, from 1
-  std::uint8_t ErrorCount = 0;
-  std::uint8_t Level = 0;  // 1..8: division by Level + 1; 9: the final
-  std::uint8_t PictureNo = 0;
-  std::uint8_t FlashIndex = 0;
-  std::uint8_t LanguagePicks = 0;
-  std::uint8_t DealIndex = 0;
-  std::uint8_t UsedCount = 0;
-  std::array<std::uint8_t, 26> Order{};         // positions 1..25; [0] unused
-  std::array<std::uint8_t, 26> UsedPictures{};  // slots 0..25; 26 marks a free slot
-  std::uint8_t Found = 0;
-  std::int32_t ScanIndex = 0;
-  ShortString9 ProblemText;
-  ShortString9 PictureName;
+  // The run's way through its course: the round the Go button deals, an index of the course's
+  // rounds, the final past the last of them. A perfect round moves it on once its picture is
+  // revealed.
+  int roundReached = 0;
+
+  // The deal on the board.
+  bool started = false;        // the first round has been dealt
+  int roundDealt = 0;          // as roundReached
+  bool openingDealt = false;   // the deal is the start-up's, of the course's opening round
+  int deals = 0;               // deals in the run, the start-up's the first
+  std::vector<Problem> asked;  // the deal's problems in the order they are asked
+  // The place of the problem being asked, from 1: one past the last once every problem is answered,
+  // and 1 again once the round is decided.
+  int place = 1;
+  int placeOnShow = 1;                       // the place whose problem the problem line shows
+  std::array<bool, kTiles> answeredRight{};  // by tile, from tile 1: on its way out, no answer any more
+  int rightAnswers = 0;
+  int wrongAnswers = 0;            // stops at 255, so that a round of mistakes never counts as perfect
+  bool missedThisProblem = false;  // the problem being asked has had a wrong answer
+
+  // Between the answers.
+  bool lastRightAnswerShowing = false;  // the blink of a right answer has not ended
+  bool revealing = false;               // a perfect round's picture is being revealed
+  bool messageShown = false;
+  std::optional<Message> message;  // the last one shown, which keeps its lines while hidden
+  GoCaption goCaption;
+
+  // The end of the course.
+  bool finalWon = false;  // the final answered through without a mistake: its panel is lit
+  bool victory = false;   // and the victory sound has come: the victory caption flashes
+  Language victoryLanguage = Language::Russian;
+
+  // The language of the texts; only the first choice of a run takes effect.
+  Language language = Language::Russian;
+  bool languageChosen = false;
+  std::uint8_t languagePicks = 0;  // choices made, counted in a byte: every 256th takes effect again
+
+  // The round pictures, numbered 0 to 24: the one chosen last, and those shown in the current cycle.
+  int picture = 0;
+  std::vector<int> picturesThisCycle;
 };

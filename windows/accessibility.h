@@ -21,7 +21,7 @@ class WindowAccessibility final : public AccessibleTree {
   // the press brings (a message box, say) never holds the reader waiting.
   static constexpr UINT kPressMessage = WM_APP + 1;
 
-  WindowAccessibility(TForm1& form, ChildWindows& children, const Density& density)
+  WindowAccessibility(Form& form, ChildWindows& children, const Density& density)
       : form_(form), children_(children), density_(density) {}
   ~WindowAccessibility();
   WindowAccessibility(const WindowAccessibility&) = delete;
@@ -57,7 +57,7 @@ class WindowAccessibility final : public AccessibleTree {
   bool isReadOut(const Node& node) const;
   bool valid(int node) const { return node >= 0 && node < static_cast<int>(nodes_.size()); }
 
-  TForm1& form_;
+  Form& form_;
   ChildWindows& children_;
   const Density& density_;
   HWND window_ = nullptr;

@@ -1,7 +1,7 @@
 // The window's pointer, keys and focus as the input rules take them, and the focus they choose.
 #include "windows/input.h"
 
-WindowInput::WindowInput(TForm1& form, Dispatcher& dispatcher, ChildWindows& children,
+WindowInput::WindowInput(Form& form, Dispatcher& dispatcher, ChildWindows& children,
                          const PaintedLayer& layer, const Density& density)
     : dispatcher_(dispatcher),
       children_(children),

@@ -14,7 +14,7 @@
 
 class WindowInput {
  public:
-  WindowInput(TForm1& form, Dispatcher& dispatcher, ChildWindows& children, const PaintedLayer& layer,
+  WindowInput(Form& form, Dispatcher& dispatcher, ChildWindows& children, const PaintedLayer& layer,
               const Density& density);
 
   // The window the input comes to, once it is made.

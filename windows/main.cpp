@@ -4,9 +4,6 @@
 
 #include "art/builtin_art.h"
 #include "board/game_session.h"
-#ifdef KELMORA_CONFORMANCE
-#include "tests/conformance/conformance_build.h"  // fixed draws and the state report of the test build
-#endif
 #include "windows/main_window.h"
 #include "windows/message_loop.h"
 #include "windows/win_clock.h"
@@ -15,24 +12,14 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   WindowsServices services;
   GameSession game(services.all());
-  game.form.Image1.Picture = firstPicture();
-  game.form.Image2.Picture = backgroundPicture();
+  game.form.picture.Picture = firstPicture();
+  game.form.background.Picture = backgroundPicture();
   MainWindow window(game.form, game.dispatcher);
   // Pictures from files are decoded at the screen's density so they stay sharp on dense screens.
   game.form.PictureScale = window.scale();
   services.errorBox.setOwner(window.hwnd());
   WinClock clock(game.dispatcher);
   game.attach(window, clock);
-#ifdef KELMORA_CONFORMANCE
-  // What the child windows draw: a text's colour, and whether Windows shows its window.
-  reportAfterEachEvent(game.form, game.dispatcher, [&window](const TControl& c) -> std::optional<DrawnText> {
-    const auto shown = window.textShown(c);
-    if (!shown) return std::nullopt;
-    const COLORREF colour = shown->second;
-    return DrawnText{IsWindowVisible(shown->first) != FALSE, GetRValue(colour), GetGValue(colour),
-                     GetBValue(colour)};
-  });
-#endif
 
   // The picture under the board lies covered by the tiles at start: its file is checked before the
   // window shows, as ever, and decoded once the window has shown its first frame.

@@ -26,7 +26,7 @@ void registerClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher)
+MainWindow::MainWindow(Form& form, Dispatcher& dispatcher)
     : form_(form),
       fonts_(density_),
       menu_(form),
@@ -92,10 +92,11 @@ void MainWindow::sync() {
   accessibility_.sync();
 }
 
-std::optional<std::pair<HWND, COLORREF>> MainWindow::textShown(const TControl& control) {
+std::optional<DrawnText> MainWindow::drawnText(const TControl& control) {
   const ChildWindow* child = children_.childShowing(&control);
   if (child == nullptr || child->hwnd == nullptr) return std::nullopt;
-  return std::pair{child->hwnd, children_.textColourOf(*child)};
+  const COLORREF colour = children_.textColourOf(*child);
+  return DrawnText{IsWindowVisible(child->hwnd) != FALSE, GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
 void MainWindow::densityChanged(int dpi, const RECT& suggested) {

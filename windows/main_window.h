@@ -1,7 +1,7 @@
 // The game's window on Windows: the menu bar of three languages over a fixed client area, a child
 // window per text, tile, panel and the message, and the pictures, gauges and frame painted beneath
 // them, told to screen readers. It routes each message to the part that deals with it, and is synced from
-// TForm1 after every event.
+// Form after every event.
 #pragma once
 
 #include <windows.h>
@@ -24,7 +24,7 @@
 class MainWindow : public FormView {
  public:
   // Made hidden, in the middle of the screen's free area; its controls are made at the first sync.
-  MainWindow(TForm1& form, Dispatcher& dispatcher);
+  MainWindow(Form& form, Dispatcher& dispatcher);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -36,9 +36,9 @@ class MainWindow : public FormView {
   void sync() override;
   // The keys the window takes before Windows does. True when the message was taken.
   bool takeKey(const MSG& message) { return input_.takeKey(message); }
-  // The child window that shows a control's text and the colour it draws it in; none for a control
-  // drawn on the window itself.
-  std::optional<std::pair<HWND, COLORREF>> textShown(const TControl& control);
+  // What the child window that shows a control's text draws: the colour, and whether Windows shows
+  // the window; none for a control drawn on the window itself.
+  std::optional<DrawnText> drawnText(const TControl& control) override;
 
  private:
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -47,7 +47,7 @@ class MainWindow : public FormView {
   void paint();
   void densityChanged(int dpi, const RECT& suggested);
 
-  TForm1& form_;
+  Form& form_;
   Density density_;
   FontCache fonts_;
   MenuBar menu_;

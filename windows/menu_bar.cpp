@@ -20,7 +20,7 @@ MENUITEMINFOW menuItemInfo(std::wstring& text, bool isDefault) {
 
 }  // namespace
 
-MenuBar::MenuBar(TForm1& form) : form_(form), menu_(CreateMenu()) {
+MenuBar::MenuBar(Form& form) : form_(form), menu_(CreateMenu()) {
   for (TMenuItem* item : menuBarItems(form)) {
     texts_.push_back(widen(item->Caption));
     defaults_.push_back(item->Default);

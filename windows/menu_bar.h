@@ -12,7 +12,7 @@
 class MenuBar {
  public:
   // Made with the form's items as they stand; the window it is given to destroys it.
-  explicit MenuBar(TForm1& form);
+  explicit MenuBar(Form& form);
   MenuBar(const MenuBar&) = delete;
   MenuBar& operator=(const MenuBar&) = delete;
 
@@ -23,7 +23,7 @@ class MenuBar {
   TMenuItem* itemOf(WPARAM wParam, LPARAM lParam) const;
 
  private:
-  TForm1& form_;
+  Form& form_;
   HMENU menu_ = nullptr;
   std::vector<std::wstring> texts_;  // as last set
   std::vector<bool> defaults_;

@@ -15,7 +15,7 @@
 
 class PaintedLayer {
  public:
-  PaintedLayer(const TForm1& form, const Density& density) : form_(form), density_(density) {}
+  PaintedLayer(const Form& form, const Density& density) : form_(form), density_(density) {}
   ~PaintedLayer();
   PaintedLayer(const PaintedLayer&) = delete;
   PaintedLayer& operator=(const PaintedLayer&) = delete;
@@ -50,7 +50,7 @@ class PaintedLayer {
   Look look() const;
   void paint(HWND window);
 
-  const TForm1& form_;
+  const Form& form_;
   const Density& density_;
   std::vector<PlacedControl> painted_;
   Look shown_;

@@ -42,16 +42,16 @@ struct Com {
 };
 
 [[noreturn]] void fileError(const char* what, const std::string& path, DWORD error) {
-  throw EPlatformError(std::string(what) + " file \"" + path + "\". " + systemErrorText(error));
+  throw FileError(std::string(what) + " file \"" + path + "\". " + systemErrorText(error));
 }
 
-[[noreturn]] void refuse(int code) { throw EJPEG("JPEG error #" + std::to_string(code)); }
+[[noreturn]] void refuse(int code) { throw PictureError("JPEG error #" + std::to_string(code)); }
 
 // A failing WIC call on a picture whose header passed: data the decoder cannot use.
 void check(HRESULT result) {
   if (FAILED(result)) {
     if (result == E_OUTOFMEMORY) refuse(kJpegNoBackingStore);
-    throw EJPEG("Cannot decode the picture (WIC error 0x" + [&] {
+    throw PictureError("Cannot decode the picture (WIC error 0x" + [&] {
       char hex[9];
       std::snprintf(hex, sizeof hex, "%08lX", static_cast<unsigned long>(result));
       return std::string(hex);

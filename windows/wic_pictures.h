@@ -17,7 +17,7 @@ class WicPictureLoader : public PictureLoader {
   void hold();
   // Decodes the pictures held, each into the picture loadFile returned; throws as loadFile would.
   void decodeHeld();
-  // EJPEG "JPEG error #<n>" for a picture the desktop's decoder refuses; EPlatformError for one
+  // PictureError "JPEG error #<n>" for a picture the desktop's decoder refuses; FileError for one
   // larger than any view decodes, and when the file cannot be opened or read.
   BitmapPtr loadFile(const std::string& path, int width, int height) override;
 

@@ -4,9 +4,6 @@
 
 #include "core/random.h"
 #include "core/view.h"
-#ifdef KELMORA_CONFORMANCE
-#include "tests/conformance/conformance_build.h"  // fixed draws and the state report of the test build
-#endif
 #include "windows/message_box.h"
 #include "windows/shell_links.h"
 #include "windows/wic_pictures.h"
@@ -15,11 +12,7 @@
 
 struct WindowsServices {
   WindowsFiles files;
-#ifdef KELMORA_CONFORMANCE
-  ConformanceRandom random;
-#else
   SystemRandom random;
-#endif
   WicPictureLoader pictures;
   WinmmSoundDevice sound;
   ShellUrlOpener urls;

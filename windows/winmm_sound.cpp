@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "core/errors.h"
+#include "core/sound_limit.h"
 #include "core/wave_reader.h"
-#include "media/sound_limit.h"
 #include "windows/read_only_file.h"
 #include "windows/system_error_text.h"
 #include "windows/system_library.h"
@@ -82,13 +82,13 @@ void WinmmSoundDevice::open(const std::string& path) {
   {
     const ReadOnlyFile file(path);
     if (!file.opened())
-      throw EMCIDeviceError("Cannot open file \"" + path + "\". " + systemErrorText(GetLastError()));
+      throw SoundError("Cannot open file \"" + path + "\". " + systemErrorText(GetLastError()));
     const std::int64_t size = file.size();
     if (size < 0)
-      throw EMCIDeviceError("Cannot read file \"" + path + "\". " + systemErrorText(GetLastError()));
-    if (size > kMaxSoundBytes) throw EMCIDeviceError(soundTooLargeMessage(path));
+      throw SoundError("Cannot read file \"" + path + "\". " + systemErrorText(GetLastError()));
+    if (size > kMaxSoundBytes) throw SoundError(soundTooLargeMessage(path));
     if (!file.readStart(static_cast<std::uint64_t>(size), bytes))
-      throw EMCIDeviceError("Cannot read file \"" + path + "\". " + systemErrorText(GetLastError()));
+      throw SoundError("Cannot read file \"" + path + "\". " + systemErrorText(GetLastError()));
   }
   const PcmSound sound = decodeWave(bytes, path);
   bytes = {};  // the file goes before its decoded copy is made

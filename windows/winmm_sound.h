@@ -16,7 +16,7 @@ class WinmmSoundDevice : public SoundDevice {
   WinmmSoundDevice(const WinmmSoundDevice&) = delete;
   WinmmSoundDevice& operator=(const WinmmSoundDevice&) = delete;
 
-  // Stops and drops the earlier sound, then reads and decodes this one: EMCIDeviceError when it
+  // Stops and drops the earlier sound, then reads and decodes this one: SoundError when it
   // cannot be opened or read, is larger than any melody needs, or is no sound the game plays.
   void open(const std::string& path) override;
   void play() override;

@@ -20,7 +20,7 @@
 #include "desktop/qt/placement.h"
 #include "desktop/qt/xp_button_widget.h"
 
-MainWindow::MainWindow(TForm1& form, Dispatcher& dispatcher, InputRules& input)
+MainWindow::MainWindow(Form& form, Dispatcher& dispatcher, InputRules& input)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form),
@@ -113,11 +113,15 @@ void MainWindow::sync() {
   moveFocus();
 }
 
-const ControlWidget* MainWindow::widgetOf(const TControl& control) const {
+std::optional<DrawnText> MainWindow::drawnText(const TControl& control) {
   for (const ControlWidget* widget : controls_) {
-    if (&widget->control() == &control) return widget;
+    if (&widget->control() != &control) continue;
+    const std::optional<QColor> colour = widget->textColour();
+    if (!colour) return std::nullopt;
+    return DrawnText{widget->isVisible(), static_cast<std::uint8_t>(colour->red()),
+                     static_cast<std::uint8_t>(colour->green()), static_cast<std::uint8_t>(colour->blue())};
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 // The input rules learn where the focus went: a tile, the message, or within the window none of the

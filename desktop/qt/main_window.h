@@ -1,4 +1,4 @@
-// The game's window: the menu bar and one widget per control, synced from TForm1 after every event.
+// The game's window: the menu bar and one widget per control, synced from Form after every event.
 // It is made in the middle of its screen, fixed in size, and centred again with its frame once the
 // window manager has framed it.
 #pragma once
@@ -17,12 +17,12 @@ class QKeyEvent;
 
 class MainWindow : public QMainWindow, public FormView {
  public:
-  MainWindow(TForm1& form, Dispatcher& dispatcher, InputRules& input);
+  MainWindow(Form& form, Dispatcher& dispatcher, InputRules& input);
 
   // Brings the title, the menu and every widget in line with the form's data.
   void sync() override;
-  // The widget that shows a control.
-  const ControlWidget* widgetOf(const TControl& control) const;
+  // What the widget that shows a control paints: its text's colour, and whether it is on show.
+  std::optional<DrawnText> drawnText(const TControl& control) override;
 
  protected:
   void moveEvent(QMoveEvent* event) override;
@@ -44,7 +44,7 @@ class MainWindow : public QMainWindow, public FormView {
   void followFocus(QWidget* now);
   void moveFocus();
 
-  TForm1& form_;
+  Form& form_;
   QWidget* client_;
   std::vector<ControlWidget*> controls_;  // in creation order, owned by client_
   std::vector<MenuEntry> menu_;

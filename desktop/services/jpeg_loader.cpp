@@ -36,7 +36,7 @@ long long scaledSize(int size, int scaleNum) {
   return (static_cast<long long>(size) * scaleNum + kScaleDenom - 1) / kScaleDenom;
 }
 
-// --- The decoder, with libjpeg's errors turned into EJPEG -------------------------------------
+// --- The decoder, with libjpeg's errors turned into PictureError -------------------------------------
 
 struct ErrorManager {
   jpeg_error_mgr pub;
@@ -50,10 +50,10 @@ struct ErrorManager {
 // Warnings are dropped: corrupt or missing data decodes as gray, and the picture is still shown.
 void ignoreMessage(j_common_ptr, int) {}
 
-[[noreturn]] void throwDecoderError(int code) { throw EJPEG("JPEG error #" + std::to_string(code)); }
+[[noreturn]] void throwDecoderError(int code) { throw PictureError("JPEG error #" + std::to_string(code)); }
 
 // One decompression. Every libjpeg call goes through run(): an error longjmps back there, out of
-// C frames only, and is thrown from there as EJPEG; libjpeg's memory is released on the way out.
+// C frames only, and is thrown from there as PictureError; libjpeg's memory is released on the way out.
 class Decompressor {
  public:
   Decompressor() {
@@ -100,7 +100,7 @@ void cmykToRgb(const JSAMPLE* cmyk, JSAMPLE* rgb, JDIMENSION width) {
 // --- Files ------------------------------------------------------------------------------------
 
 [[noreturn]] void throwFileError(const char* what, const std::string& path, int error) {
-  throw EPlatformError(std::string(what) + " file \"" + path + "\". " +
+  throw FileError(std::string(what) + " file \"" + path + "\". " +
                        std::generic_category().message(error));
 }
 
@@ -258,7 +258,7 @@ BitmapPtr JpegPictureLoader::loadFile(const std::string& path, int width, int he
   FileSource source(file.fd);
   try {
     return decode([&](jpeg_decompress_struct& info) { source.attach(info); }, width, height, path);
-  } catch (const EJPEG&) {
+  } catch (const PictureError&) {
     if (source.readError() != 0) throwFileError("Cannot read", path, source.readError());
     throw;
   }

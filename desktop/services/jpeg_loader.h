@@ -13,12 +13,12 @@
 int chooseScaleNum(int srcWidth, int srcHeight, int dstWidth, int dstHeight);
 
 // Decodes JPEG data into exactly width x height RGB pixels as seen, proportions not kept. A picture
-// cut short decodes with gray in place of what is missing. Throws EJPEG "JPEG error #<n>" with the
-// decoder's own error number, and EPlatformError naming `path` for a picture too large to decode.
+// cut short decodes with gray in place of what is missing. Throws PictureError "JPEG error #<n>" with the
+// decoder's own error number, and FileError naming `path` for a picture too large to decode.
 BitmapPtr decodeJpeg(std::span<const unsigned char> data, int width, int height, const std::string& path);
 
 // Decodes a file as above, reading it as the decoder goes: memory does not depend on the file's
-// size. EPlatformError when the file cannot be opened or read.
+// size. FileError when the file cannot be opened or read.
 class JpegPictureLoader : public PictureLoader {
  public:
   BitmapPtr loadFile(const std::string& path, int width, int height) override;

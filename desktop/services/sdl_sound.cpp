@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/sound_limit.h"
 #include "core/wave_reader.h"
-#include "media/sound_limit.h"
 
 namespace {
 
@@ -47,14 +47,14 @@ struct Sdl {
 template <typename Function>
 void resolve(void* library, const char* name, Function& function) {
   function = reinterpret_cast<Function>(dlsym(library, name));
-  if (function == nullptr) throw EMCIDeviceError(std::string("SDL2 has no ") + name);
+  if (function == nullptr) throw SoundError(std::string("SDL2 has no ") + name);
 }
 
 Sdl loadSdl() {
   void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {
     const char* reason = dlerror();
-    throw EMCIDeviceError(reason != nullptr ? reason : "SDL2 cannot be loaded");
+    throw SoundError(reason != nullptr ? reason : "SDL2 cannot be loaded");
   }
   Sdl s{};
   resolve(library, "SDL_GetError", s.GetError);
@@ -87,7 +87,7 @@ std::string sdlError() {
 }
 
 [[noreturn]] void fileError(const char* what, const std::string& path, int error) {
-  throw EMCIDeviceError(std::string(what) + " file \"" + path + "\". " +
+  throw SoundError(std::string(what) + " file \"" + path + "\". " +
                         std::generic_category().message(error));
 }
 
@@ -99,7 +99,7 @@ std::vector<unsigned char> readSoundFile(const std::string& path) {
   const std::unique_ptr<const int, void (*)(const int*)> closer(&fd, [](const int* f) { ::close(*f); });
   struct stat status {};
   if (::fstat(fd, &status) != 0) fileError("Cannot read", path, errno);
-  if (status.st_size > kMaxSoundBytes) throw EMCIDeviceError(soundTooLargeMessage(path));
+  if (status.st_size > kMaxSoundBytes) throw SoundError(soundTooLargeMessage(path));
   std::vector<unsigned char> bytes(static_cast<std::size_t>(status.st_size));
   std::size_t have = 0;
   while (have < bytes.size()) {
@@ -195,7 +195,7 @@ void SdlSoundDevice::startAudio() {
   if (!openDevice(device, this, fill)) {
     // No sound card (a build machine, a classroom PC without one): the dummy driver stays silent.
     sdl().SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!openDevice(device, this, fill)) throw EMCIDeviceError(sdlError());
+    if (!openDevice(device, this, fill)) throw SoundError(sdlError());
   }
   device_ = device;
   sdl().PauseAudioDevice(device_, 0);
@@ -218,7 +218,7 @@ void SdlSoundDevice::open(const std::string& path) {
   playback->stream =
       sdl().NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(playback->sound.channels),
                            playback->sound.sampleRate, AUDIO_S16SYS, kOutputChannels, kFrequency);
-  if (playback->stream == nullptr) throw EMCIDeviceError(sdlError());
+  if (playback->stream == nullptr) throw SoundError(sdlError());
   opened_ = std::move(playback);
 }
 

@@ -19,7 +19,7 @@ class SdlSoundDevice : public SoundDevice {
   SdlSoundDevice(const SdlSoundDevice&) = delete;
   SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
 
-  // Stops and drops the earlier sound, then reads and decodes this one, or throws EMCIDeviceError:
+  // Stops and drops the earlier sound, then reads and decodes this one, or throws SoundError:
   // the file cannot be read, is larger than any melody needs, or is no sound the game plays.
   void open(const std::string& path) override;
   void play() override;

@@ -1,13 +1,15 @@
-// The conformance build's fixed draws and its state report after every event.
-#include "tests/conformance/conformance_build.h"
-
+// The conformance build of a session (board/build.h), and nothing a player's build has: the same
+// draws on every view for the same seed, KELMORA_SEED in the environment or on the page the global
+// kelmoraSeed (1 when none is given), so that every view deals the same game; and the form's state
+// after every event, in the file KELMORA_REPORT names, or on the page what kelmoraReport() returns.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
 
-#include "board/form.h"
-#include "core/dispatcher.h"
+#include "board/build.h"
+#include "board/game_session.h"
 #include "tests/conformance/state_report.h"
 
 #ifdef __EMSCRIPTEN__
@@ -28,21 +30,31 @@ std::uint32_t givenSeed() {
 
 std::string lastReport;
 
+// xorshift32: the same numbers from every compiler and library.
+class ConformanceRandom : public RandomSource {
+ public:
+  void Randomize() override { state_ = givenSeed(); }
+  int Random(int n) override {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return n > 0 ? static_cast<int>(state_ % static_cast<std::uint32_t>(n)) : 0;
+  }
+
+ private:
+  std::uint32_t state_ = 1;
+};
+
 }  // namespace
 
-void ConformanceRandom::Randomize() { state_ = givenSeed(); }
-
-int ConformanceRandom::Random(int n) {
-  // xorshift32: the same numbers from every compiler and library.
-  state_ ^= state_ << 13;
-  state_ ^= state_ >> 17;
-  state_ ^= state_ << 5;
-  return n > 0 ? static_cast<int>(state_ % static_cast<std::uint32_t>(n)) : 0;
+RandomSource& dealingRandom(RandomSource&) {
+  static ConformanceRandom fixed;
+  return fixed;
 }
 
-void reportAfterEachEvent(TForm1& form, Dispatcher& dispatcher, DrawnTextOf drawn) {
-  dispatcher.afterEach([&form, drawn = std::move(drawn)] {
-    lastReport = stateReport(form, drawn);
+void sessionAttached(GameSession& session, FormView& view) {
+  session.dispatcher.afterEach([&session, &view] {
+    lastReport = stateReport(session, [&view](const TControl& c) { return view.drawnText(c); });
 #ifndef __EMSCRIPTEN__
     static const char* const path = std::getenv("KELMORA_REPORT");
     if (path == nullptr) return;

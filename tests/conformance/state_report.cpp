@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/control_order.h"
-#include "board/form.h"
+#include "board/game_session.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ std::string fontOf(const TFont& f) {
       .done();
 }
 
-std::string controlOf(const TControl& c, const TForm1& form, const DrawnTextOf& drawn) {
+std::string controlOf(const TControl& c, const Form& form, const DrawnTextOf& drawn) {
   Fields f;
   f.text("name", c.Name)
       .number("visible", c.Visible)
@@ -101,7 +101,9 @@ std::string controlOf(const TControl& c, const TForm1& form, const DrawnTextOf& 
 
 }  // namespace
 
-std::string stateReport(TForm1& form, const DrawnTextOf& drawn) {
+std::string stateReport(GameSession& session, const DrawnTextOf& drawn) {
+  Form& form = session.form;
+  const GameState& game = session.game();
   std::string controls;
   for (const PlacedControl& placed : controlsInCreationOrder(form))
     controls += (controls.empty() ? "[" : ",") + controlOf(*placed.control, form, drawn);
@@ -113,7 +115,7 @@ std::string stateReport(TForm1& form, const DrawnTextOf& drawn) {
                                              .number("default", item->Default)
                                              .done();
   std::string timers;
-  for (const TTimer* t : {&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4})
+  for (const TTimer* t : session.timers)
     timers +=
         (timers.empty() ? "[" : ",") +
         Fields().text("name", t->Name).number("enabled", t->Enabled).number("interval", t->Interval).done();
@@ -122,13 +124,13 @@ std::string stateReport(TForm1& form, const DrawnTextOf& drawn) {
       .text("caption", form.Caption)
       .add("color", colour(form.Color))
       .text("focus", active != nullptr ? active->Name : "")
-      .text("sound", form.MediaPlayer1.FileName)
-      .number("level", form.Level)
-      .number("step", form.Step)
-      .number("rightCount", form.RightCount)
-      .number("wrongCount", form.WrongCount)
-      .number("errorCount", form.ErrorCount)
-      .number("pictureNo", form.PictureNo)
+      .text("sound", form.soundPlayer.FileName)
+      .number("level", game.roundReached + 1)
+      .number("step", game.place)
+      .number("rightCount", game.rightAnswers)
+      .number("wrongCount", game.wrongAnswers)
+      .number("errorCount", game.wrongAnswers)
+      .number("pictureNo", game.picture)
       .add("controls", controls + "]")
       .add("menu", menu + "]")
       .add("timers", timers + "]")

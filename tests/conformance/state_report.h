@@ -3,22 +3,16 @@
 // sound last asked for and the game's counters; beside a text's data, what the view drew of it.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
-class TControl;
-class TForm1;
+#include "core/view.h"
 
-// What a view drew of a control that shows a text: whether its window is on show, and the colour
-// it paints the text in.
-struct DrawnText {
-  bool visible = false;
-  std::uint8_t red = 0, green = 0, blue = 0;
-};
-// Asks the view; none for a control it draws no text for.
+class GameSession;
+
+// Asks the view what it drew of a control; none for a control it draws no text for.
 using DrawnTextOf = std::function<std::optional<DrawnText>(const TControl&)>;
 
 // With `drawn` empty the report says what the form holds only.
-std::string stateReport(TForm1& form, const DrawnTextOf& drawn = {});
+std::string stateReport(GameSession& session, const DrawnTextOf& drawn = {});

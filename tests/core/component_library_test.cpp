@@ -1,13 +1,11 @@
-// The component library's own rules: the dispatcher's error handling, timer reconciliation, the gauge,
-// short strings.
+// The component library's own rules: the dispatcher's error handling, timer reconciliation, the gauge.
 #include <exception>
 #include <initializer_list>
 #include <new>
 #include <stdexcept>
 
-#include "game_fixture.h"
 #include "core/errors.h"
-#include "core/short_string.h"
+#include "game_fixture.h"
 
 TEST(Dispatcher, APlatformErrorStopsTheHandlerKeepsItsChangesAndIsShownOnce) {
   RecordingErrorBox box;
@@ -17,7 +15,7 @@ TEST(Dispatcher, APlatformErrorStopsTheHandlerKeepsItsChangesAndIsShownOnce) {
   d.afterEach([&] { ++observed; });
   d.run([&] {
     changed = 1;
-    throw EMCIDeviceError("Unknown error code");
+    throw SoundError("Unknown error code");
   });
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(observed, 1) << "the view and clock still follow the changes made before the error";
@@ -80,10 +78,4 @@ TEST(Gauge, ProgressIsHeldWithinItsRange) {
   }
   g.SetProgress(5);
   EXPECT_EQ(g.PercentDone(), 55) << "whole percent, truncated";
-}
-
-TEST(ShortString, KeepsOnlyItsFirstNineCharacters) {
-  ShortString9 s;
-  s = "12345678901";
-  EXPECT_EQ(s.str(), "123456789");
 }

@@ -1,7 +1,8 @@
 // The controls' creation and Tab orders every view follows.
+#include "board/control_order.h"
+
 #include <set>
 
-#include "board/control_order.h"
 #include "game_fixture.h"
 
 TEST(ControlOrder, EveryControlIsCreatedOnceAndTheBoardStacksAboveThePicture) {
@@ -17,17 +18,17 @@ TEST(ControlOrder, EveryControlIsCreatedOnceAndTheBoardStacksAboveThePicture) {
     }
     return all.size();
   };
-  EXPECT_EQ(at(g.form.Image2), 0u) << "the background lies beneath everything";
-  EXPECT_LT(at(g.form.Image1), at(g.form.xpButton[1]));
-  EXPECT_LT(at(g.form.Panel[9]), at(g.form.xpButton[kFirstBorderTile]));
-  EXPECT_EQ(all.back().control, &g.form.Panel[10]) << "the final's panel lies on top";
+  EXPECT_EQ(at(g.form.background), 0u) << "the background lies beneath everything";
+  EXPECT_LT(at(g.form.picture), at(g.form.tile(1)));
+  EXPECT_LT(at(g.form.levelPanels.back()), at(g.form.tile(kFirstBorderTile)));
+  EXPECT_EQ(all.back().control, &g.form.finalPanel) << "the final's panel lies on top";
 }
 
 TEST(ControlOrder, TabRunsThroughTheAnswerTilesTheBorderTheMessageThenGo) {
   Game g;
   const std::vector<TControl*> tabs = tabOrder(g.form);
   ASSERT_EQ(tabs.size(), 27u);
-  for (int i = kFirstAnswerTile; i <= kLastBorderTile; ++i) EXPECT_EQ(tabs[i - 1], &g.form.xpButton[i]) << i;
-  EXPECT_EQ(tabs[25], &g.form.Memo1);
-  EXPECT_EQ(tabs[26], &g.form.xpButton[kGoButton]);
+  for (int i = kFirstAnswerTile; i <= kLastBorderTile; ++i) EXPECT_EQ(tabs[i - 1], &g.form.tile(i)) << i;
+  EXPECT_EQ(tabs[25], &g.form.message);
+  EXPECT_EQ(tabs[26], &g.form.goButton);
 }

@@ -63,13 +63,13 @@ const Case kCases[] = {
     {"in the final, once tile 3 has gone, 3 reaches border tile 10",
      [](Game& g) {
        intoTheFinal(g);
-       while (g.form.xpButton[3].Visible) g.answerRight();
+       while (g.form.tile(3).Visible) g.answerRight();
        return Press{'3', 10, true};
      }},
     {"in the final, once tiles 3 and 10 have gone, 3 reaches border tile 21",
      [](Game& g) {
        intoTheFinal(g);
-       while (g.form.xpButton[10].Visible) g.answerRight();
+       while (g.form.tile(10).Visible) g.answerRight();
        return Press{'3', 21, true};
      }},
     {"a tile answered right and vanished",
@@ -106,8 +106,8 @@ const Case kCases[] = {
      }},
     {"a border tile showing a digit outside the final",
      [](Game& g) {
-       while (g.form.xpButton[4].Visible) g.answerRight();
-       g.form.xpButton[14].Caption = "4";
+       while (g.form.tile(4).Visible) g.answerRight();
+       g.form.tile(14).Caption = "4";
        return Press{'4', 0, false};
      }},
 };
@@ -121,21 +121,21 @@ TEST_P(DigitKeys, ReachTheFirstTileInTabOrderThatShowsTheDigit) {
   const Press press = GetParam().prepare(g);
   const TControl* focusBefore = g.form.ActiveControl;
   const std::size_t soundsBefore = g.sound.played.size();
-  const int answersBefore = g.form.RightCount + g.form.WrongCount;
+  const int answersBefore = g.game().rightAnswers + g.game().wrongAnswers;
   const bool right = press.key - '0' == g.quotient();
 
   g.key(press.key);
 
-  const int answers = g.form.RightCount + g.form.WrongCount - answersBefore;
+  const int answers = g.game().rightAnswers + g.game().wrongAnswers - answersBefore;
   EXPECT_EQ(answers, press.counted ? 1 : 0);
   EXPECT_EQ(g.sound.played.size() - soundsBefore, press.counted ? 1u : 0u);
   if (press.tile == 0) {
     EXPECT_EQ(g.form.ActiveControl, focusBefore) << "the focus stays where it was";
     return;
   }
-  EXPECT_EQ(g.form.ActiveControl, &g.form.xpButton[press.tile]);
+  EXPECT_EQ(g.form.ActiveControl, &g.form.tile(press.tile));
   if (press.counted) {
-    EXPECT_EQ(g.form.xpButton[press.tile].Font.Color, right ? clGreen : clRed);
+    EXPECT_EQ(g.form.tile(press.tile).Font.Color, right ? clGreen : clRed);
   }
 }
 
@@ -147,7 +147,7 @@ TEST(DigitKeysOther, KeysOtherThanOneToNineDoNothing) {
   g.start();
   for (char k : {'0', 'a', ' ', '\r', ':', '\0'}) g.key(k);
   EXPECT_TRUE(g.sound.played.empty());
-  EXPECT_EQ(g.form.RightCount + g.form.WrongCount, 0);
+  EXPECT_EQ(g.game().rightAnswers + g.game().wrongAnswers, 0);
   EXPECT_EQ(g.form.ActiveControl, nullptr);
 }
 

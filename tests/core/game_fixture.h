@@ -1,5 +1,5 @@
-// A whole game on the headless core: the window's data, a virtual clock, scripted randomness,
-// recording doubles of the seams, and a file store double listing every Bin file.
+// A whole game on the headless core: the session, a virtual clock, scripted randomness, recording
+// doubles of the seams, and a file store double listing every Bin file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "board/form.h"
-#include "doubles/form_with_doubles.h"
 #include "doubles/scripted_random.h"
+#include "doubles/session_with_doubles.h"
 #include "doubles/virtual_clock.h"
-#include "core/dispatcher.h"
+#include "game/bin_files.h"
+#include "game/rules.h"
 
 // Runs a test inside a fresh temporary directory, and goes back when done.
 class TempDirectory {
@@ -48,61 +48,49 @@ class TempDirectory {
   std::filesystem::path path_;
 };
 
-class Game : public FormWithDoubles<ScriptedRandom> {
+class Game : public SessionWithDoubles<ScriptedRandom> {
  public:
   VirtualClock clock{dispatcher};
 
   // withMedia: a Bin folder holding every picture and sound the game asks for.
   explicit Game(bool withMedia = true) {
-    dispatcher.Title = "Kelmora 1.0";
-    clock.attach({&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4});
+    clock.attach(session.timers);
     dispatcher.afterEach([this] { clock.reconcile(); });
     if (withMedia) {
-      for (int n = 0; n <= 26; ++n) {
-        if (n != 25) files.present.insert("Bin/Image/" + std::to_string(n) + ".jpg");
-        if (n <= 24) files.present.insert("Bin/Melody/" + std::to_string(n) + ".wav");
-      }
-      for (const char* s : {"01", "02", "03", "26"}) files.present.insert(std::string("Bin/Melody/") + s + ".wav");
+      for (const std::string& file : binFiles()) files.present.insert(file);
     }
   }
 
-  void start() {
-    run([this] { form.FormCreate(&form); });
-  }
+  void start() { session.start(); }
 
   template <typename Handler>
   void run(Handler handler) {
     dispatcher.run(handler);
   }
 
-  void click(int tile) {
-    TxpButton& b = form.xpButton[tile];
-    run([&b] { b.OnClick(&b); });
-  }
-  void go() { click(kGoButton); }
+  void click(int tile) { press(form.tile(tile)); }
+  void go() { press(form.goButton); }
   void key(char k) {
-    run([this, k] { form.FormKeyPress(&form, k); });
+    run([this, k] { form.OnDigitKey(k); });
   }
   void choose(TMenuItem& item) {
     run([&item] { item.OnClick(&item); });
   }
   void advance(int ms) { clock.Advance(ms); }
 
-  // The quotient of the problem on the panel.
-  int quotient() const {
-    const std::string& p = form.Panel[1].Caption;
-    const auto colon = p.find(':');
-    return std::stoi(p.substr(0, colon - 1)) / std::stoi(p.substr(colon + 2, 1));
-  }
-  // A visible tile that carries the answer to the problem on the panel; 0 if there is none.
+  int level() const { return game().roundReached + 1; }
+  bool inFinal() const { return isFinal(session.course(), game().roundReached); }
+  // The quotient of the problem on the problem line.
+  int quotient() const { return problemOnShow(game()).quotient(); }
+  // A tile on show that carries the answer to the problem on show; 0 if there is none.
   int rightTile() const { return tileWith(quotient(), true); }
-  // A visible tile that carries another number; 0 if there is none.
+  // A tile on show that carries another number; 0 if there is none.
   int wrongTile() const { return tileWith(quotient(), false); }
 
-  // Answers the problem on the panel right and lets its blink run out.
+  // Answers the problem on show right and lets its blink run out.
   void answerRight() {
     const int tile = rightTile();
-    ASSERT_NE(tile, 0) << "no tile carries the answer to " << form.Panel[1].Caption;
+    ASSERT_NE(tile, 0) << "no tile carries the answer to " << form.problemLine.Caption;
     click(tile);
     advance(600);
   }
@@ -112,8 +100,8 @@ class Game : public FormWithDoubles<ScriptedRandom> {
     advance(600);
   }
   // Plays perfect rounds until `level` is dealt by the Go button and its deal-in is over.
-  void playPerfectlyUpTo(int level) {
-    while (form.Level < level) {
+  void playPerfectlyUpTo(int wanted) {
+    while (level() < wanted) {
       playPerfectRound();
       go();
       advance(1300);
@@ -121,12 +109,16 @@ class Game : public FormWithDoubles<ScriptedRandom> {
   }
 
  private:
+  void press(TControl& c) {
+    run([&c] { c.OnClick(&c); });
+  }
   int tileWith(int value, bool equal) const {
     for (int i = kFirstAnswerTile; i <= kLastBorderTile; ++i) {
-      const TxpButton& b = form.xpButton[i];
-      if (!b.Visible || b.Caption.empty() || b.Font.Color == clGreen) continue;
-      if (i > kLastAnswerTile && form.Level != 9) continue;
-      if ((std::stoi(b.Caption) == value) == equal) return i;
+      const int number = tileNumber(session.course(), game(), i);
+      if (!form.tile(i).Visible || number == 0 || game().answeredRight[static_cast<std::size_t>(i - 1)])
+        continue;
+      if (isBorderTile(i) && !inFinal()) continue;
+      if ((number == value) == equal) return i;
     }
     return 0;
   }

@@ -1,12 +1,13 @@
 // The wiring every view starts the game with: the form on the view's services, the error box titled
 // with the application's title, the form's timers on the view's clock, the view drawn after every
 // event.
+#include "board/game_session.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "board/game_session.h"
 #include "doubles/listed_files.h"
 #include "doubles/recording_error_box.h"
 #include "doubles/recording_picture_loader.h"
@@ -44,7 +45,7 @@ struct Session : ::testing::Test {
     game.attach(view, clock);
   }
   void clickFirstTile() {
-    TxpButton& tile = game.form.xpButton[kFirstAnswerTile];
+    TxpButton& tile = game.form.tile(kFirstAnswerTile);
     dispatch(game.dispatcher, tile.OnClick, tile);
   }
 };

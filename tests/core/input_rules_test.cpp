@@ -13,14 +13,16 @@ class Input : public ::testing::Test {
  public:
   void SetUp() override {
     g.start();
-    for (TxpButton& b : g.form.xpButton) count(b);
-    count(g.form.Label2);
-    count(g.form.Label4);
+    for (TxpButton& b : g.form.tiles) count(b);
+    count(g.form.goButton);
+    count(g.form.publisherLink);
+    count(g.form.developerLink);
   }
   void count(TControl& c) {
     c.OnClick = [this](TObject* sender) { clicked.push_back(static_cast<TControl*>(sender)); };
   }
-  TxpButton& tile(int n) { return g.form.xpButton[n]; }
+  // The tiles by number, Go as the 26th.
+  TxpButton& tile(int n) { return n == kTiles + 1 ? g.form.goButton : g.form.tile(n); }
   // The stops Tab reaches from where the focus is, `n` times over.
   std::vector<TControl*> tabs(int n, bool backwards = false) {
     std::vector<TControl*> reached;
@@ -93,7 +95,7 @@ TEST_F(Input, PointerPressesAndReleases) {
   for (const PointerCase& c : kPointerCases) {
     SCOPED_TRACE(c.what);
     clicked.clear();
-    TControl& control = c.onLink ? static_cast<TControl&>(g.form.Label2) : tile(5);
+    TControl& control = c.onLink ? static_cast<TControl&>(g.form.publisherLink) : tile(5);
     for (Step step : c.steps) {
       switch (step) {
         case Step::Down: input.pointerDown(control); break;
@@ -123,7 +125,7 @@ TEST_F(Input, APressFocusesATileButNeverALink) {
   input.pointerUp(&tile(12));
   EXPECT_EQ(g.form.ActiveControl, &tile(12));
   EXPECT_TRUE(tile(12).Focused);
-  input.pointerDown(g.form.Label2);
+  input.pointerDown(g.form.publisherLink);
   EXPECT_EQ(g.form.ActiveControl, &tile(12));
 }
 
@@ -148,20 +150,20 @@ TEST_F(Input, TheHoverFrameFollowsThePointerOnlyOverAControlThatTakesInput) {
 
 TEST_F(Input, PointerMovesReachOnlyAControlOnShow) {
   int moves = 0;
-  g.form.Label1.OnMouseMove = [&moves](TObject*) { ++moves; };
-  input.pointerMove(g.form.Label1);
-  g.form.Label1.Visible = false;
-  input.pointerMove(g.form.Label1);
+  g.form.publisherText.OnMouseMove = [&moves](TObject*) { ++moves; };
+  input.pointerMove(g.form.publisherText);
+  g.form.publisherText.Visible = false;
+  input.pointerMove(g.form.publisherText);
   input.pointerMove(tile(1));  // no move handler: nothing happens
   EXPECT_EQ(moves, 1);
 }
 
 TEST_F(Input, AScreenReadersPressClicksOnceAndOnlyWhatTakesInput) {
-  input.activate(g.form.Label4);
+  input.activate(g.form.developerLink);
   input.activate(tile(3));
-  g.form.xpButton[4].Visible = false;
+  g.form.tile(4).Visible = false;
   input.activate(tile(4));
-  EXPECT_EQ(clicked, (std::vector<TControl*>{&g.form.Label4, &tile(3)}));
+  EXPECT_EQ(clicked, (std::vector<TControl*>{&g.form.developerLink, &tile(3)}));
 }
 
 // Space and Enter on the control with the focus: pressed while down, a click when they come up.
@@ -273,9 +275,9 @@ TEST_F(Input, FromABlankTileTabGoesOnFromItsPlace) {
 }
 
 TEST_F(Input, TheMessageIsAStopWhileItShows) {
-  g.run([this] { g.form.Memo1.Visible = true; });
+  g.run([this] { g.form.message.Visible = true; });
   input.focusIn(&tile(9));
-  EXPECT_EQ(tabs(2), (std::vector<TControl*>{&g.form.Memo1, &tile(26)}));
+  EXPECT_EQ(tabs(2), (std::vector<TControl*>{&g.form.message, &g.form.goButton}));
 }
 
 TEST(InputInTheFinal, TheBorderTilesCarryDigitsAndAreStops) {
@@ -286,9 +288,9 @@ TEST(InputInTheFinal, TheBorderTilesCarryDigitsAndAreStops) {
   g.advance(1300);
   const std::vector<TControl*> stops = input.tabStops();
   ASSERT_EQ(stops.size(), 26u);
-  EXPECT_EQ(stops[9], &g.form.xpButton[10]);
-  EXPECT_EQ(stops[24], &g.form.xpButton[25]);
-  EXPECT_EQ(stops[25], &g.form.xpButton[kGoButton]);
+  EXPECT_EQ(stops[9], &g.form.tile(10));
+  EXPECT_EQ(stops[24], &g.form.tile(25));
+  EXPECT_EQ(stops[25], &g.form.goButton);
 }
 
 TEST_F(Input, TheFirstStopHasTheFocusOnceTheWindowIsActive) {
@@ -323,7 +325,7 @@ TEST_F(Input, TheViewsFocusAndAHandlersFocusMeet) {
   EXPECT_EQ(input.focusToShow(), &tile(5));
   EXPECT_EQ(input.focusToShow(), nullptr) << "moved once";
 
-  input.focusIn(&g.form.Label2);
+  input.focusIn(&g.form.publisherLink);
   EXPECT_EQ(g.form.ActiveControl, nullptr) << "a text takes no focus";
   input.focusIn(&tile(5));
   g.run([this] { tile(5).Visible = false; });

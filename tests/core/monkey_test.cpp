@@ -18,16 +18,19 @@
 #include <string>
 #include <vector>
 
+#include "board/draw_form.h"
 #include "board/input_rules.h"
+#include "board/link_settings.h"
 #include "doubles/seeded_random.h"
+#include "game/bin_files.h"
+#include "game/texts.h"
 #include "game_fixture.h"
-#include "lang/texts.h"
-#include "media/bin_files.h"
-#include "media/link_settings.h"
 
 namespace {
 
 constexpr std::int64_t kShortRunEvents = 150'000;
+// The tiles are numbered 1 to 25; Go counts as the 26th button.
+constexpr int kGoButtonNumber = kTiles + 1;
 
 // How one episode's chaos plays.
 struct Profile {
@@ -65,11 +68,10 @@ struct Coverage {
   int reveals = 0, retries = 0, finalRetries = 0, victories = 0, platformErrors = 0;
 };
 
-// One game: the window's data over doubles of every seam, its clock virtual, its dice seeded.
-struct World : FormWithDoubles<SeededRandom> {
-  explicit World(std::uint32_t seed) : FormWithDoubles(seed) {
-    dispatcher.Title = "Kelmora 1.0";
-    clock.attach({&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4});
+// One game: the session over doubles of every seam, its clock virtual, its dice seeded.
+struct World : SessionWithDoubles<SeededRandom> {
+  explicit World(std::uint32_t seed) : SessionWithDoubles(seed) {
+    clock.attach(session.timers);
     dispatcher.afterEach([this] { clock.reconcile(); });
     for (const std::string& file : binFiles()) files.present.insert(file);
   }
@@ -101,10 +103,9 @@ class Episode {
   // Start-up, perfect play up to a random level, the chaos, then the perfect player to the
   // victory and a little chaos after it. Returns what went wrong, or "" when everything held.
   std::string run() {
-    world_.dispatcher.run([this] { world_.form.FormCreate(&world_.form); });
+    world_.session.start();
     const int warmUpLevel = std::uniform_int_distribution<int>(1, 9)(dice_);
-    if (!playPerfectly([this, warmUpLevel] { return form().Level >= warmUpLevel && roundUnderWay(); },
-                       2000)) {
+    if (!playPerfectly([this, warmUpLevel] { return level() >= warmUpLevel && roundUnderWay(); }, 2000)) {
       return failure("the warm-up did not reach level " + std::to_string(warmUpLevel));
     }
     inChaos_ = true;
@@ -128,30 +129,38 @@ class Episode {
   }
 
  private:
-  const TForm1& form() const { return world_.form; }
+  const Form& form() const { return world_.form; }
+  const GameState& game() const { return world_.game(); }
+  const BoardState& board() const { return world_.board(); }
+  const Course& course() const { return world_.session.course(); }
+  int level() const { return game().roundReached + 1; }
+  bool finalReached() const { return ::isFinal(course(), game().roundReached); }
+  // The tiles and Go, as the game's buttons are numbered.
+  TxpButton& button(int n) { return n == kGoButtonNumber ? world_.form.goButton : world_.form.tile(n); }
   bool ok() const { return failure_.empty(); }
   // The final answered through without a mistake lights its panel first; a broken victory sound
   // then stops the game there, won but without its flashing caption, and nothing is left to do.
-  bool gameWon() const { return form().Label8.Visible || form().Panel[10].BevelOuter == TBevelCut::bvRaised; }
-  bool dealing() const { return form().Timer4.Enabled && !form().Label8.Visible; }
+  bool gameWon() const { return game().finalWon; }
+  bool dealing() const { return board().dealing && !game().victory; }
   bool animating() const {
-    return form().Timer1.Enabled || form().Timer2.Enabled || form().Timer3.Enabled || dealing();
+    return game().lastRightAnswerShowing || board().wrongBlinking || game().revealing || dealing();
   }
-  bool roundUnderWay() const { return !form().Memo1.Visible && !animating(); }
-  bool isFinal() const { return form().Gauge2.MaxValue == 25; }
+  bool roundUnderWay() const { return !game().messageShown && !animating(); }
+  bool isFinal() const { return game().started && ::isFinal(course(), game().roundDealt); }
   int roundLength() const { return isFinal() ? 25 : 9; }
   // A tile a person can click: on show, with an area, enabled.
   bool clickable(int tile) const {
-    const TxpButton& b = form().xpButton[tile];
+    const TxpButton& b = form().tile(tile);
     return b.Visible && b.Width > 0 && b.Height > 0 && b.Enabled;
   }
-  int answerOnShow() const { return quotientOf(form().Panel[1].Caption); }
+  int answerOnShow() const { return problemOnShow(game()).quotient(); }
+  bool answered(int tile) const { return game().answeredRight[static_cast<std::size_t>(tile - 1)]; }
   // A tile that a person who knows the answer would click; 0 if none is on show.
   int rightTile() const {
     for (int t = kFirstAnswerTile; t <= kLastBorderTile; ++t) {
-      const TxpButton& b = form().xpButton[t];
-      if (t > kLastAnswerTile && form().Level != 9) break;
-      if (clickable(t) && b.Font.Color != clGreen && captionValue(b.Caption) == answerOnShow()) return t;
+      const TxpButton& b = form().tile(t);
+      if (t > kLastAnswerTile && !finalReached()) break;
+      if (clickable(t) && !answered(t) && captionValue(b.Caption) == answerOnShow()) return t;
     }
     return 0;
   }
@@ -164,7 +173,7 @@ class Episode {
       if (done()) return true;
       if (animating()) {
         wait(100);
-      } else if (const int t = form().Memo1.Visible ? 0 : rightTile()) {
+      } else if (const int t = game().messageShown ? 0 : rightTile()) {
         click(t);
       } else if (!pressGo()) {
         fail("stuck: nothing to answer, nothing moving, and the Go button refuses");
@@ -218,7 +227,7 @@ class Episode {
     if (profile_.onlyRight) return wait(pick(profile_.pauseMs + 1));
     std::vector<int> tiles;  // any other tile on show
     for (int t = kFirstAnswerTile; t <= kLastBorderTile; ++t) {
-      if (clickable(t) && captionValue(form().xpButton[t].Caption) != answerOnShow()) tiles.push_back(t);
+      if (clickable(t) && captionValue(form().tile(t).Caption) != answerOnShow()) tiles.push_back(t);
     }
     if (tiles.empty()) return wait(pick(profile_.pauseMs + 1));
     click(tiles[pick(static_cast<int>(tiles.size()))]);
@@ -233,7 +242,7 @@ class Episode {
     if (tiles.empty()) return wait(pick(profile_.pauseMs + 1));
     const int tile = tiles[pick(static_cast<int>(tiles.size()))];
     click(tile);
-    TxpButton& b = world_.form.xpButton[tile];
+    TxpButton& b = world_.form.tile(tile);
     // The second press of the double click, if the first click left the tile on show.
     if (clickable(tile) && ok())
       judged(tile, Input::DoubleClick, [this, &b] { world_.input.doubleClick(b); });
@@ -241,7 +250,7 @@ class Episode {
 
   // A click on a tile through the input rules: a press and a release over it.
   void click(int tile) {
-    TxpButton& b = world_.form.xpButton[tile];
+    TxpButton& b = world_.form.tile(tile);
     judged(tile, Input::Click, [this, &b] { world_.input.pointerDown(b); });
   }
 
@@ -252,14 +261,14 @@ class Episode {
     const char key = static_cast<char>('0' + digit);
     int target = 0;
     for (int t = kFirstAnswerTile; t <= kLastBorderTile && target == 0; ++t) {
-      if (t > kLastAnswerTile && form().Level != 9) break;
-      if (clickable(t) && captionValue(form().xpButton[t].Caption) == digit) target = t;
+      if (t > kLastAnswerTile && !finalReached()) break;
+      if (clickable(t) && captionValue(form().tile(t).Caption) == digit) target = t;
     }
     InputRules& input = world_.input;
     if (target != 0) {
       judged(
           target, Input::Digit, [&input, key] { input.keyDown({.key = Key::Digit, .digit = key}); }, false);
-      expect(form().ActiveControl == &world_.form.xpButton[target], "a digit key left the focus elsewhere");
+      expect(form().ActiveControl == &world_.form.tile(target), "a digit key left the focus elsewhere");
     } else {
       unchanged(Input::Digit, digit, [&input, key] { input.keyDown({.key = Key::Digit, .digit = key}); });
     }
@@ -299,10 +308,10 @@ class Episode {
     };
     TControl* focused = form().ActiveControl;
     int tile = 0;
-    for (int t = kFirstAnswerTile; t <= kGoButton; ++t) {
-      if (focused == &world_.form.xpButton[t]) tile = t;
+    for (int t = kFirstAnswerTile; t <= kGoButtonNumber; ++t) {
+      if (focused == &button(t)) tile = t;
     }
-    if (tile == kGoButton) {
+    if (tile == kGoButtonNumber) {
       log(Input::Key, tile);
       strike();
       pressGo([&input, key] { input.keyUp(key); });
@@ -319,8 +328,8 @@ class Episode {
   // The pointer over the board: entering and leaving tiles, a press released elsewhere, the window
   // coming back to the front. None of it answers anything.
   void wanderWithThePointer() {
-    TxpButton& a = world_.form.xpButton[1 + pick(kGoButton)];
-    TxpButton& b = world_.form.xpButton[1 + pick(kGoButton)];
+    TxpButton& a = button(1 + pick(kGoButtonNumber));
+    TxpButton& b = button(1 + pick(kGoButtonNumber));
     InputRules& input = world_.input;
     switch (pick(4)) {
       case 0: unchanged(Input::Pointer, 0, [&input, &a] { input.pointerEnter(a); }); break;
@@ -340,12 +349,12 @@ class Episode {
   // Runs input that must leave the game as it was.
   template <typename Act>
   void unchanged(Input input, int arg, Act act) {
-    const TForm1& f = form();
-    const int right = f.RightCount, wrong = f.WrongCount, step = f.Step;
+    const GameState& g = game();
+    const int right = g.rightAnswers, wrong = g.wrongAnswers, step = g.place;
     const auto sounds = world_.sound.played.size();
     log(input, arg);
     act();
-    expect(f.RightCount == right && f.WrongCount == wrong && f.Step == step &&
+    expect(g.rightAnswers == right && g.wrongAnswers == wrong && g.place == step &&
                world_.sound.played.size() == sounds,
            "input that answers nothing changed the game");
   }
@@ -356,30 +365,30 @@ class Episode {
   template <typename Act>
   void judged(int tile, Input input, Act act, bool withRelease = true,
               const std::function<void()>& release = nullptr) {
-    TxpButton& b = world_.form.xpButton[tile];
-    const TForm1& f = form();
-    const int right = f.RightCount, wrong = f.WrongCount, step = f.Step;
+    TxpButton& b = world_.form.tile(tile);
+    const GameState& g = game();
+    const int right = g.rightAnswers, wrong = g.wrongAnswers, step = g.place;
     const TColor colour = b.Font.Color;
     const auto errors = world_.errorBox.shown.size();
-    const bool ignored = colour == clGreen || (tile > kLastAnswerTile && f.Level != 9);
+    const bool ignored = answered(tile) || (tile > kLastAnswerTile && !finalReached());
     const bool isRight = captionValue(b.Caption) == answerOnShow();
     log(input, tile);
     act();
-    if ((withRelease || release) && ok() && (f.RightCount != right || f.WrongCount != wrong))
+    if ((withRelease || release) && ok() && (g.rightAnswers != right || g.wrongAnswers != wrong))
       fail("a press answered before its release");
     if (withRelease) world_.input.pointerUp(&b);
     if (release) release();
     if (!ok()) return;
     if (world_.errorBox.shown.size() > errors || ignored) {
-      expect(f.RightCount == right && f.WrongCount == wrong && f.Step == step && b.Font.Color == colour,
+      expect(g.rightAnswers == right && g.wrongAnswers == wrong && g.place == step && b.Font.Color == colour,
              ignored ? "an ignored click changed the game" : "a click stopped by an error changed the game");
       coverage_.platformErrors += !ignored;
     } else if (isRight) {
-      expect(
-          f.RightCount == right + 1 && f.Step == step + 1 && f.WrongCount == wrong && b.Font.Color == clGreen,
-          "a right answer was not counted once");
+      expect(g.rightAnswers == right + 1 && g.place == step + 1 && g.wrongAnswers == wrong &&
+                 b.Font.Color == clGreen,
+             "a right answer was not counted once");
     } else {
-      expect(f.WrongCount == std::min(wrong + 1, 255) && f.RightCount == right && f.Step == step &&
+      expect(g.wrongAnswers == std::min(wrong + 1, 255) && g.rightAnswers == right && g.place == step &&
                  b.Font.Color == clRed,
              "a wrong answer was not counted once");
     }
@@ -388,48 +397,53 @@ class Episode {
   // The Go button, clicked by default: it deals only once a round is over, and then a full fresh
   // round. True if it dealt.
   bool pressGo(const std::function<void()>& press = nullptr) {
-    const TForm1& f = form();
-    const int right = f.RightCount, step = f.Step;
-    const bool blinking = f.Timer1.Enabled, revealing = f.Timer3.Enabled, won = f.Label8.Visible;
-    const auto order = f.Order;
+    const Form& f = form();
+    const GameState& g = game();
+    const int right = g.rightAnswers, step = g.place, deals = g.deals;
+    const bool blinking = f.rightBlinkTimer.Enabled, revealing = f.revealTimer.Enabled,
+               won = f.victoryCaption.Visible;
+    const std::vector<Problem> asked = g.asked;
     const auto sounds = world_.sound.played.size();
     log(Input::Go, 0);
     if (press) {
       press();
     } else {
-      TxpButton& go = world_.form.xpButton[kGoButton];
+      TxpButton& go = world_.form.goButton;
       world_.input.pointerDown(go);
       world_.input.pointerUp(&go);
     }
     if (!ok()) return false;
     if (world_.sound.played.size() == sounds) {
-      expect(f.RightCount == right && f.Step == step && f.Order == order,
+      expect(g.rightAnswers == right && g.place == step && g.deals == deals && g.asked == asked,
              "a refused Go press changed the game");
       return false;
     }
     expect((right == 9 || right == 25) && !blinking && !revealing && !won,
            "Go dealt while a round was going on");
-    expect(f.Step == 1 && f.RightCount == 0 && f.WrongCount == 0 && !f.Memo1.Visible && f.DealIndex == 0,
+    expect(g.place == 1 && g.rightAnswers == 0 && g.wrongAnswers == 0 && !f.message.Visible &&
+               board().dealTicks == 0,
            "Go did not start a fresh round");
     for (int t = kFirstBorderTile; t <= kLastBorderTile; ++t) {
-      expect(!f.xpButton[t].Visible && f.xpButton[t].Font.Color == TForm1::BorderColour(t),
+      expect(!f.tile(t).Visible && f.tile(t).Font.Color == Form::tileColour(t),
              "Go did not gather the border tiles");
     }
     // The answers of the set dealt are exactly the numbers on the tiles, and share one divisor
     // below the final.
     std::multiset<int> answers, numbers;
     for (int s = 1; s <= roundLength(); ++s) {
-      int divisor = 0;
-      answers.insert(quotientOf(f.Problems[s], &divisor));
-      numbers.insert(captionValue(f.xpButton[s].Caption));
-      if (!isFinal()) expect(divisor == f.Level + 1, "a level's set has a problem of another divisor");
+      const Problem& p = g.asked[static_cast<std::size_t>(s - 1)];
+      answers.insert(p.quotient());
+      numbers.insert(captionValue(f.tile(s).Caption));
+      if (!isFinal()) expect(p.divisor == level() + 1, "a level's set has a problem of another divisor");
     }
     expect(answers == numbers, "the problems dealt do not match the numbers on the tiles");
     return true;
   }
 
   void choose(int item) {
-    TMenuItem& chosen = item == 0 ? world_.form.RU1 : item == 1 ? world_.form.UA1 : world_.form.EN1;
+    TMenuItem& chosen = item == 0   ? world_.form.russianItem
+                        : item == 1 ? world_.form.ukrainianItem
+                                    : world_.form.englishItem;
     log(Input::Menu, item);
     // The first choice of a run counts; the picks are counted in a byte, so every 256th counts again.
     if (++languagePicks_ % 256 == 1) language_ = &chosen;
@@ -438,7 +452,7 @@ class Episode {
 
   // A link opens its site once, also when double-clicked.
   void clickLink(int label, bool twice) {
-    TLabel& link = label == 2 ? world_.form.Label2 : world_.form.Label4;
+    TLabel& link = label == 2 ? world_.form.publisherLink : world_.form.developerLink;
     const auto opened = world_.urls.opened.size();
     log(Input::Link, label);
     world_.input.pointerDown(link);
@@ -453,8 +467,9 @@ class Episode {
   }
 
   void moveOver(int control) {
-    TForm1& f = world_.form;
-    TControl* movers[] = {&f.Label1, &f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.Image2};
+    Form& f = world_.form;
+    TControl* movers[] = {&f.publisherText, &f.publisherLink, &f.developerText,
+                          &f.developerLink, &f.credit,        &f.background};
     TControl& c = *movers[control];
     log(Input::Move, control);
     world_.input.pointerMove(c);
@@ -492,68 +507,74 @@ class Episode {
   void afterEvent() {
     ++events_;
     if (!ok()) return;
-    const TForm1& f = form();
+    const Form& f = form();
+    const GameState& g = game();
     if (const char* broken = brokenRule()) return fail(broken);
     if (const char* broken = brokenInputLook()) return fail(broken);
-    const bool victoryCame = f.Label8.Visible && !victoryShown_;
-    if (victoryCame && f.Label8.Caption != victoryText())
+    const bool victoryCame = f.victoryCaption.Visible && !victoryShown_;
+    if (victoryCame && f.victoryCaption.Caption != victoryText())
       return fail("the victory is not in the language chosen");
     if (inChaos_) {
-      coverage_.levels.set(f.Level);
-      coverage_.reveals += f.Timer3.Enabled && !revealing_;
-      if (f.Memo1.Visible && !memoShown_ && f.ErrorCount > 0)
+      coverage_.levels.set(static_cast<std::size_t>(level()));
+      coverage_.reveals += f.revealTimer.Enabled && !revealing_;
+      if (f.message.Visible && !memoShown_ && g.wrongAnswers > 0)
         ++(isFinal() ? coverage_.finalRetries : coverage_.retries);
       coverage_.victories += victoryCame;
     }
-    levelSeen_ = f.Level;
-    usedCountSeen_ = f.UsedCount;
-    revealing_ = f.Timer3.Enabled;
-    memoShown_ = f.Memo1.Visible;
-    victoryShown_ = f.Label8.Visible;
+    levelSeen_ = level();
+    picturesSeen_ = static_cast<int>(g.picturesThisCycle.size());
+    revealing_ = f.revealTimer.Enabled;
+    memoShown_ = f.message.Visible;
+    victoryShown_ = f.victoryCaption.Visible;
   }
   const char* victoryText() const {
-    const TForm1& f = form();
-    return language_ == &f.UA1   ? kUkrainianTexts.victory
-           : language_ == &f.EN1 ? kEnglishTexts.victory
-                                 : kRussianTexts.victory;
+    const Form& f = form();
+    return language_ == &f.ukrainianItem ? kUkrainianTexts.victory
+           : language_ == &f.englishItem ? kEnglishTexts.victory
+                                         : kRussianTexts.victory;
   }
 
   // The first rule the game's state breaks, or nullptr.
   const char* brokenRule() const {
-    const TForm1& f = form();
+    const Form& f = form();
+    const GameState& g = game();
     const int length = roundLength();
-    if (f.Level < 1 || f.Level > 9) return "Level left 1..9";
-    if (f.Level < levelSeen_) return "Level went down";
-    if (isFinal() && f.Level != 9) return "25 problems below the final";
-    if (f.Step < 1 || f.Step > length + 1) return "Step left its range";
-    if (f.Gauge1.MaxValue != f.Gauge2.MaxValue) return "the gauges have different scales";
-    if (f.Gauge1.Progress() != std::min<int>(f.WrongCount, f.Gauge1.MaxValue))
-      return "Gauge1 disagrees with WrongCount";
-    if (f.Gauge2.Progress() != std::min<int>(f.RightCount, f.Gauge2.MaxValue))
-      return "Gauge2 disagrees with RightCount";
-    if (f.Label6.Caption != std::to_string(f.WrongCount)) return "Label6 disagrees with WrongCount";
-    if (f.Label7.Caption != std::to_string(f.RightCount)) return "Label7 disagrees with RightCount";
-    if (f.WrongCount != f.ErrorCount) return "WrongCount and ErrorCount drifted apart";
-    if (f.Memo1.Visible ? f.Step != 1 || f.RightCount != length : f.Step != f.RightCount + 1) {
-      return "Step disagrees with RightCount";
+    if (level() < 1 || level() > 9) return "the level left 1..9";
+    if (level() < levelSeen_) return "the level went down";
+    if (isFinal() && !finalReached()) return "25 problems below the final";
+    if (g.place < 1 || g.place > length + 1) return "the place asked left its range";
+    if (f.wrongGauge.MaxValue != f.rightGauge.MaxValue) return "the gauges have different scales";
+    if (f.wrongGauge.Progress() != std::min<int>(g.wrongAnswers, f.wrongGauge.MaxValue))
+      return "the wrong answers' gauge disagrees with their count";
+    if (f.rightGauge.Progress() != std::min<int>(g.rightAnswers, f.rightGauge.MaxValue))
+      return "the right answers' gauge disagrees with their count";
+    if (f.wrongCounter.Caption != std::to_string(g.wrongAnswers))
+      return "the wrong answers' counter is wrong";
+    if (f.rightCounter.Caption != std::to_string(g.rightAnswers))
+      return "the right answers' counter is wrong";
+    if (f.message.Visible ? g.place != 1 || g.rightAnswers != length : g.place != g.rightAnswers + 1) {
+      return "the place asked disagrees with the right answers";
     }
-    const int asked = f.Memo1.Visible ? length : std::min<int>(f.Step, length);
-    if (f.Panel[1].Caption != f.Problems[f.Order[asked]].str())
-      return "the panel does not show the problem asked";
-    if (quotientOf(f.Panel[1].Caption) == 0) return "the panel shows no problem with an answer";
+    const int asked = f.message.Visible ? length : std::min<int>(g.place, length);
+    if (problemOnShow(g) != g.asked[static_cast<std::size_t>(asked - 1)])
+      return "the problem on show is not the one asked";
+    if (f.problemLine.Caption != problemText(problemOnShow(g)) || quotientOf(f.problemLine.Caption) == 0)
+      return "the problem line shows no problem with an answer";
     if (const char* order = brokenOrder()) return order;
     if (const char* pictures = brokenPictureList()) return pictures;
     if (const char* board = brokenBoard()) return board;
     if (const char* language = brokenLanguage()) return language;
-    if (f.Timer3.Enabled && (f.Step != 10 || f.ErrorCount != 0 || f.Level > 8))
+    if (f.revealTimer.Enabled && (g.place != 10 || g.wrongAnswers != 0 || level() > 8))
       return "a reveal without a perfect round";
-    // Only a machine answers a whole final within its deal-in: the victory then takes Timer4 over.
-    if (!(f.Timer4.Enabled && f.Timer4.Interval == 50) && f.DealIndex != 0 && f.DealIndex != 26 &&
-        !f.Label8.Visible) {
+    // Only a machine answers a whole final within its deal-in: the victory then takes its timer over.
+    const int dealTicks = board().dealTicks;
+    if (!(f.dealTimer.Enabled && f.dealTimer.Interval == 50) && dealTicks != 0 && dealTicks != 26 &&
+        !f.victoryCaption.Visible) {
       return "a deal-in stopped before its new picture";
     }
-    if (f.Label8.Visible && (!isFinal() || f.Step != 26 || f.RightCount != 25 || f.WrongCount != 0 ||
-                             !f.Timer4.Enabled || f.Timer4.Interval != 400)) {
+    if (f.victoryCaption.Visible &&
+        (!isFinal() || g.place != 26 || g.rightAnswers != 25 || g.wrongAnswers != 0 || !f.dealTimer.Enabled ||
+         f.dealTimer.Interval != 400)) {
       return "a victory without a perfect final";
     }
     return nullptr;
@@ -561,10 +582,11 @@ class Episode {
 
   // The focus, the pressed look and the hover frame only on controls that can take them.
   const char* brokenInputLook() const {
-    const TForm1& f = form();
+    const Form& f = form();
     if (f.ActiveControl != nullptr && !InputRules::takesInput(*f.ActiveControl))
       return "the focus is on a control that cannot take it";
-    for (const TxpButton& b : f.xpButton) {
+    for (int n = 1; n <= kGoButtonNumber; ++n) {
+      const TxpButton& b = n == kGoButtonNumber ? f.goButton : f.tile(n);
       if ((b.Pressed || b.Hovered) && !InputRules::takesInput(b))
         return "a tile hidden or disabled looks pressed or lit";
       if (b.Focused && f.ActiveControl != &b) return "a tile looks focused without the focus";
@@ -572,75 +594,77 @@ class Episode {
     return nullptr;
   }
 
-  // The order of a regular round is a permutation of 1..9 with 9 last; once the Go button has
-  // dealt, the order of the final's 25 is drawn too: 1..9, then 10..18 in the same order, then
-  // 19..25 with 25 last.
+  // The slots of the deal's round in the order they are asked: a regular round's are 1..9 with 9
+  // last; the final's are 1..9 with 9 last, then 10..18 in the same order, then 19..25 with 25 last.
   const char* brokenOrder() const {
-    const auto& o = form().Order;
-    if (!isPermutation(o, 1, 9)) return "Order 1..9 is no permutation with 9 last";
-    if (o[10] == 0) return nullptr;
-    for (int k = 10; k <= 18; ++k) {
-      if (o[k] != o[k - 9] + 9) return "Order 10..18 does not repeat 1..9";
+    const GameState& g = game();
+    const std::vector<Problem>& set = roundOf(course(), g.roundDealt, g.openingDealt).problems;
+    std::vector<int> slots(1, 0);  // slots[place], from place 1
+    for (const Problem& p : g.asked) {
+      const auto found = std::find(set.begin(), set.end(), p);
+      if (found == set.end()) return "a problem asked is not in its round's set";
+      slots.push_back(static_cast<int>(found - set.begin()) + 1);
     }
-    if (!isPermutation(o, 19, 25)) return "Order 19..25 is no permutation with 25 last";
+    if (!isPermutation(slots, 1, 9))
+      return "the first nine places ask no permutation of slots 1..9 with 9 last";
+    if (!isFinal()) return slots.size() == 10 ? nullptr : "a regular round asks more than nine problems";
+    for (int k = 10; k <= 18; ++k) {
+      if (slots[static_cast<std::size_t>(k)] != slots[static_cast<std::size_t>(k - 9)] + 9)
+        return "places 10..18 of the final do not repeat the order of 1..9";
+    }
+    if (!isPermutation(slots, 19, 25)) return "places 19..25 of the final ask no permutation with 25 last";
     return nullptr;
   }
-  // Positions first..last hold the numbers first..last, each once, and the last one last.
-  static bool isPermutation(const std::array<std::uint8_t, 26>& order, int first, int last) {
+  // Places first..last ask the slots first..last, each once, and the last one last.
+  static bool isPermutation(const std::vector<int>& slots, int first, int last) {
     std::bitset<26> seen;
     for (int k = first; k <= last; ++k) {
-      if (order[k] < first || order[k] > last || seen[order[k]]) return false;
-      seen.set(order[k]);
+      const int slot = slots[static_cast<std::size_t>(k)];
+      if (slot < first || slot > last || seen[static_cast<std::size_t>(slot)]) return false;
+      seen.set(static_cast<std::size_t>(slot));
     }
-    return order[last] == last;
+    return slots[static_cast<std::size_t>(last)] == last;
   }
 
-  // The pictures shown in the current cycle fill the first slots, each once; the rest are free.
+  // The pictures shown in the current cycle, each once, the picture chosen last the last of them.
   const char* brokenPictureList() const {
-    const TForm1& f = form();
-    if (f.UsedCount < 1 || f.UsedCount > 25) return "UsedCount left 1..25";
-    if (f.UsedCount != usedCountSeen_ && f.UsedCount != usedCountSeen_ + 1 &&
-        (f.UsedCount != 1 || usedCountSeen_ != 25)) {
+    const std::vector<int>& cycle = game().picturesThisCycle;
+    const int shown = static_cast<int>(cycle.size());
+    if (shown < 1 || shown > 25) return "the pictures of the cycle are not 1..25";
+    if (shown != picturesSeen_ && shown != picturesSeen_ + 1 && (shown != 1 || picturesSeen_ != 25)) {
       return "a new cycle of pictures began before all 25 were shown";
     }
     std::bitset<25> seen;
-    for (int s = 0; s <= 25; ++s) {
-      const int p = f.UsedPictures[s];
-      if (s >= f.UsedCount) {
-        if (p != 26) return "a slot past UsedCount is not free";
-      } else if (p > 24 || seen[p]) {
-        return "a used slot holds no picture or a repeated one";
-      } else {
-        seen.set(p);
-      }
+    for (const int p : cycle) {
+      if (p < 0 || p > 24 || seen[static_cast<std::size_t>(p)])
+        return "a picture of the cycle is none or repeated";
+      seen.set(static_cast<std::size_t>(p));
     }
-    if (f.PictureNo != f.UsedPictures[f.UsedCount - 1] || f.PictureName != std::to_string(f.PictureNo)) {
-      return "the picture on show is not the last one listed";
-    }
+    if (game().picture != cycle.back()) return "the picture on show is not the last one listed";
     return nullptr;
   }
 
   // Every answered tile has left the board (or is blinking its way out): as many as right answers.
   // A green tile is blinking right, a red one blinking wrong.
   const char* brokenBoard() const {
-    const TForm1& f = form();
+    const Form& f = form();
     int answered = 0;
     for (int t = kFirstAnswerTile; t <= kLastBorderTile; ++t) {
-      const TxpButton& b = f.xpButton[t];
-      if (b.Font.Color == clGreen && !f.Timer1.Enabled) return "a green tile without its blink";
-      if (b.Font.Color == clRed && !f.Timer2.Enabled) return "a red tile without its blink";
+      const TxpButton& b = f.tile(t);
+      if (b.Font.Color == clGreen && !f.rightBlinkTimer.Enabled) return "a green tile without its blink";
+      if (b.Font.Color == clRed && !f.wrongBlinkTimer.Enabled) return "a red tile without its blink";
       if (t <= roundLength() && (b.Font.Color == clGreen || (!b.Visible && b.Font.Color != clRed)))
         ++answered;
     }
-    const bool stillDealing = f.Timer4.Enabled && f.Timer4.Interval == 50 && f.DealIndex < 25;
-    if (!stillDealing && answered != f.RightCount)
-      return "the tiles left on the board disagree with RightCount";
+    const bool stillDealing = f.dealTimer.Enabled && f.dealTimer.Interval == 50 && board().dealTicks < 25;
+    if (!stillDealing && answered != game().rightAnswers)
+      return "the tiles left on the board disagree with the right answers";
     return nullptr;
   }
 
   const char* brokenLanguage() const {
-    const TForm1& f = form();
-    if (f.RU1.Default + f.UA1.Default + f.EN1.Default != 1 || !language_->Default) {
+    const Form& f = form();
+    if (f.russianItem.Default + f.ukrainianItem.Default + f.englishItem.Default != 1 || !language_->Default) {
       return "the language marked is not the one chosen first";
     }
     if (f.Caption != (languagePicks_ > 0 ? "Kelmora 1.0" : "Kelmora")) return "the window's title is wrong";
@@ -649,19 +673,20 @@ class Episode {
 
   void fail(const std::string& what) {
     if (!ok()) return;
-    const TForm1& f = form();
+    const Form& f = form();
+    const GameState& g = game();
     std::ostringstream s;
     s << what << "\n  after " << events_ << " events, at " << world_.clock.now() << " ms (" << profile_.name
       << ")"
-      << "\n  Level " << int(f.Level) << ", Step " << int(f.Step) << ", right " << int(f.RightCount)
-      << ", wrong " << int(f.WrongCount) << ", errors " << int(f.ErrorCount) << ", gauges "
-      << f.Gauge1.Progress() << "/" << f.Gauge2.Progress() << " of " << f.Gauge2.MaxValue << ", timers "
-      << f.Timer1.Enabled << f.Timer2.Enabled << f.Timer3.Enabled << f.Timer4.Enabled << " (Timer4 "
-      << f.Timer4.Interval << " ms), DealIndex " << int(f.DealIndex) << ", Memo1 " << f.Memo1.Visible
-      << ", Label8 " << f.Label8.Visible << ", panel \"" << f.Panel[1].Caption
+      << "\n  level " << level() << ", place " << g.place << ", right " << g.rightAnswers << ", wrong "
+      << g.wrongAnswers << ", gauges " << f.wrongGauge.Progress() << "/" << f.rightGauge.Progress() << " of "
+      << f.rightGauge.MaxValue << ", timers " << f.rightBlinkTimer.Enabled << f.wrongBlinkTimer.Enabled
+      << f.revealTimer.Enabled << f.dealTimer.Enabled << " (deal-in's " << f.dealTimer.Interval
+      << " ms), deal-in tick " << board().dealTicks << ", message " << f.message.Visible << ", victory "
+      << f.victoryCaption.Visible << ", problem line \"" << f.problemLine.Caption
       << "\"\n  tiles (number: caption, v/h, colour):";
-    for (int t = 1; t <= kGoButton; ++t) {
-      const TxpButton& b = f.xpButton[t];
+    for (int t = 1; t <= kGoButtonNumber; ++t) {
+      const TxpButton& b = t == kGoButtonNumber ? f.goButton : f.tile(t);
       s << " " << t << ":" << b.Caption << (b.Visible ? "v" : "h") << std::hex << b.Font.Color << std::dec;
     }
     s << "\n  broken files:";
@@ -696,9 +721,9 @@ class Episode {
   std::set<std::string> brokenAtChaosEnd_;
   std::int64_t events_ = 0;
   int levelSeen_ = 1;
-  int usedCountSeen_ = 1;
+  int picturesSeen_ = 1;
   int languagePicks_ = 0;
-  const TMenuItem* language_ = &world_.form.RU1;
+  const TMenuItem* language_ = &world_.form.russianItem;
   bool inChaos_ = false;
   bool revealing_ = false, memoShown_ = false, victoryShown_ = false;
   std::array<Logged, 40> trail_{};

@@ -1,10 +1,11 @@
 // The clock-seeded random source, driving the game's first problem.
+#include "core/random.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "core/random.h"
 #include "game_fixture.h"
 
 TEST(StartUp, FirstProblemIsNeverTheLastSlotWithTheRealGenerator) {
@@ -12,11 +13,11 @@ TEST(StartUp, FirstProblemIsNeverTheLastSlotWithTheRealGenerator) {
   for (int run = 0; run < 300; ++run) {
     Game g(false);
     SystemRandom real;
-    TForm1 form{FormServices{g.files, real, g.pictures, g.sound, g.urls}};
-    form.FormCreate(&form);
-    EXPECT_NE(form.Panel[1].Caption, "16 : 2 = ");
-    EXPECT_EQ(form.Order[9], 9);
-    firsts.insert(form.Panel[1].Caption);
+    GameSession session{{g.files, real, g.pictures, g.sound, g.urls, g.errorBox}};
+    session.start();
+    EXPECT_NE(problemOnShow(session.game()), (Problem{16, 2}));
+    EXPECT_EQ(session.game().asked.back(), (Problem{16, 2}));
+    firsts.insert(session.form.problemLine.Caption);
   }
   // All eight other problems come first now and then.
   EXPECT_EQ(firsts.size(), 8u);

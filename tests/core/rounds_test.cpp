@@ -1,4 +1,5 @@
 // Round ends, the reveal, the Go button, the deal-in and the victory, up to whole games.
+#include "board/draw_form.h"
 #include "game_fixture.h"
 
 namespace {
@@ -6,7 +7,8 @@ namespace {
 class Rounds : public ::testing::Test {
  protected:
   void SetUp() override { g.start(); }
-  TxpButton& tile(int i) { return g.form.xpButton[i]; }
+  TxpButton& tile(int i) { return g.form.tile(i); }
+  const GameState& game() const { return g.game(); }
   // Plays the current regular round with one mistake.
   void playRoundWithAMistake() {
     g.click(g.wrongTile());
@@ -20,14 +22,14 @@ class Rounds : public ::testing::Test {
 
 TEST_F(Rounds, APerfectFirstRoundRevealsThePictureIn51Ticks) {
   for (int i = 0; i < 9; ++i) g.answerRight();
-  EXPECT_TRUE(g.form.Timer3.Enabled);
-  EXPECT_EQ(g.sound.played.back(), "Bin/Melody/" + g.form.PictureName.str() + ".wav");
+  EXPECT_TRUE(g.form.revealTimer.Enabled);
+  EXPECT_EQ(g.sound.played.back(), "Bin/Melody/" + std::to_string(game().picture) + ".wav");
   for (int tick = 1; tick <= 50; ++tick) g.advance(10);
-  EXPECT_TRUE(g.form.Timer3.Enabled) << "still running after 50 ticks";
+  EXPECT_TRUE(g.form.revealTimer.Enabled) << "still running after 50 ticks";
   EXPECT_EQ(tile(13).Width, 0) << "the corner tile one pixel narrower is gone a tick early";
   EXPECT_EQ(tile(13).Left, 349);
   g.advance(10);
-  EXPECT_FALSE(g.form.Timer3.Enabled);
+  EXPECT_FALSE(g.form.revealTimer.Enabled);
   EXPECT_EQ(tile(13).Width, 0);
   EXPECT_EQ(tile(13).Left, 350);
   EXPECT_EQ(tile(25).Left, 349);
@@ -37,45 +39,48 @@ TEST_F(Rounds, APerfectFirstRoundRevealsThePictureIn51Ticks) {
   EXPECT_EQ(tile(14).Height, 0);
   EXPECT_EQ(tile(14).Top, 68);
   EXPECT_EQ(tile(10).Left, 29);
-  EXPECT_EQ(g.form.Level, 2);
-  EXPECT_EQ(g.form.Step, 1);
-  EXPECT_TRUE(g.form.Memo1.Visible);
-  EXPECT_EQ(g.form.Memo1.Lines[0], "  Умница! Без единой ошибки!");
-  EXPECT_EQ(g.form.Memo1.Lines[1], "  Переходим к делению на 3");
-  EXPECT_EQ(g.form.xpButton[kGoButton].Caption, "Перейти");
-  EXPECT_EQ(g.form.Panel[2].Color, 0x0080FFFFu);
-  EXPECT_EQ(g.form.Panel[2].BevelOuter, TBevelCut::bvRaised);
-  EXPECT_EQ(g.form.Panel[2].Top, 4);
-  EXPECT_EQ(g.form.Panel[3].Color, clSilver);
+  EXPECT_EQ(g.level(), 2);
+  EXPECT_EQ(game().place, 1);
+  EXPECT_TRUE(g.form.message.Visible);
+  EXPECT_EQ(g.form.message.Lines[0], "  Умница! Без единой ошибки!");
+  EXPECT_EQ(g.form.message.Lines[1], "  Переходим к делению на 3");
+  EXPECT_EQ(g.form.goButton.Caption, "Перейти");
+  const TPanel& two = g.form.levelPanels[0];
+  EXPECT_EQ(two.Caption, ":2");
+  EXPECT_EQ(two.Color, 0x0080FFFFu);
+  EXPECT_EQ(two.BevelOuter, TBevelCut::bvRaised);
+  EXPECT_EQ(two.Top, 4);
+  EXPECT_EQ(g.form.levelPanels[1].Color, clSilver);
 }
 
 TEST_F(Rounds, ARoundWithMistakesAsksForTheSameDivisorAgain) {
   playRoundWithAMistake();
-  EXPECT_FALSE(g.form.Timer3.Enabled);
-  EXPECT_TRUE(g.form.Memo1.Visible);
-  EXPECT_EQ(g.form.Memo1.Lines[0], "Хорошо! Но допускаешь ошибки!");
-  EXPECT_EQ(g.form.Memo1.Lines[1], "Вернемся к делению на 2");
-  EXPECT_EQ(g.form.xpButton[kGoButton].Caption, "Вернуться");
-  EXPECT_EQ(g.form.Step, 1);
-  EXPECT_EQ(g.form.Level, 1);
+  EXPECT_FALSE(game().revealing);
+  EXPECT_TRUE(g.form.message.Visible);
+  EXPECT_EQ(g.form.message.Lines[0], "Хорошо! Но допускаешь ошибки!");
+  EXPECT_EQ(g.form.message.Lines[1], "Вернемся к делению на 2");
+  EXPECT_EQ(g.form.goButton.Caption, "Вернуться");
+  EXPECT_EQ(game().place, 1);
+  EXPECT_EQ(g.level(), 1);
   g.go();
-  EXPECT_EQ(g.form.Level, 1);
-  EXPECT_EQ(g.form.Problems[9].str(), "18 : 2 = ");
-  EXPECT_FALSE(g.form.Memo1.Visible);
+  EXPECT_EQ(g.level(), 1);
+  EXPECT_FALSE(game().openingDealt) << "the round's own set, not the start-up's";
+  EXPECT_EQ(game().asked.back(), (Problem{18, 2}));
+  EXPECT_FALSE(g.form.message.Visible);
 }
 
 TEST_F(Rounds, AtLevelEightTheRetryNamesNine) {
   g.playPerfectlyUpTo(8);
   playRoundWithAMistake();
-  EXPECT_EQ(g.form.Memo1.Lines[1], "Вернемся к делению на 9");
+  EXPECT_EQ(g.form.message.Lines[1], "Вернемся к делению на 9");
 }
 
 TEST_F(Rounds, AfterDivisionByNineThePraiseNamesTheFinal) {
   g.playPerfectlyUpTo(8);
   g.playPerfectRound();
-  EXPECT_EQ(g.form.Level, 9);
-  EXPECT_EQ(g.form.Memo1.Lines[1], "  Переходим к финалу");
-  EXPECT_EQ(g.form.Panel[9].Color, 0x002FFFFFu);
+  EXPECT_EQ(g.level(), 9);
+  EXPECT_EQ(g.form.message.Lines[1], "  Переходим к финалу");
+  EXPECT_EQ(g.form.levelPanels.back().Color, 0x002FFFFFu);
 }
 
 // The Go button's guard: {situation, set-up, whether a press deals}.
@@ -120,15 +125,15 @@ TEST_F(Rounds, GoButtonGuardTable) {
     fresh.start();
     c.setUp(fresh);
     const auto playedBefore = fresh.sound.played.size();
-    const auto orderBefore = fresh.form.Order;
-    const bool timer4Before = fresh.form.Timer4.Enabled;
+    const auto dealsBefore = fresh.game().deals;
+    const bool dealTimerBefore = fresh.form.dealTimer.Enabled;
     fresh.go();
     const bool dealt =
         fresh.sound.played.size() > playedBefore && fresh.sound.played.back() == "Bin/Melody/01.wav";
     EXPECT_EQ(dealt, c.deals) << c.situation;
     if (!c.deals) {
-      EXPECT_EQ(fresh.form.Order, orderBefore) << c.situation;
-      EXPECT_EQ(fresh.form.Timer4.Enabled, timer4Before) << c.situation;
+      EXPECT_EQ(fresh.game().deals, dealsBefore) << c.situation;
+      EXPECT_EQ(fresh.form.dealTimer.Enabled, dealTimerBefore) << c.situation;
     }
   }
 }
@@ -139,9 +144,9 @@ TEST_F(Rounds, APressDuringTheLastBlinkNoLongerLosesAPerfectRound) {
   g.advance(300);
   g.go();  // refused: the blink decides first
   g.advance(300);
-  EXPECT_TRUE(g.form.Timer3.Enabled) << "the perfect round is revealed";
+  EXPECT_TRUE(game().revealing) << "the perfect round is revealed";
   g.advance(510);
-  EXPECT_EQ(g.form.Level, 2);
+  EXPECT_EQ(g.level(), 2);
   g.go();
   g.advance(1300);
   for (int i = 1; i <= 25; ++i) EXPECT_TRUE(tile(i).Visible) << "tile " << i << " stays dealt";
@@ -153,7 +158,7 @@ TEST_F(Rounds, TheGoButtonPutsTheBorderBackAndDealsIn) {
   EXPECT_EQ(g.sound.played.back(), "Bin/Melody/01.wav");
   for (int t = kFirstBorderTile; t <= kLastBorderTile; ++t) {
     EXPECT_FALSE(tile(t).Visible) << t;
-    EXPECT_EQ(tile(t).Font.Color, TForm1::BorderColour(t)) << t;
+    EXPECT_EQ(tile(t).Font.Color, Form::tileColour(t)) << t;
   }
   EXPECT_EQ(tile(13).Width, 51);
   EXPECT_EQ(tile(13).Left, 299);
@@ -162,12 +167,12 @@ TEST_F(Rounds, TheGoButtonPutsTheBorderBackAndDealsIn) {
   EXPECT_EQ(tile(17).Height, 51);
   EXPECT_EQ(tile(10).Width, 51);
   EXPECT_EQ(tile(15).Height, 51);
-  EXPECT_EQ(g.form.Label6.Caption, "0");
-  EXPECT_EQ(g.form.Label7.Caption, "0");
-  EXPECT_EQ(g.form.Gauge2.Progress(), 0);
-  EXPECT_EQ(g.form.Step, 1);
-  EXPECT_EQ(g.form.Timer4.Interval, 50);
-  EXPECT_EQ(g.form.Panel[1].Caption, g.form.Problems[g.form.Order[1]].str());
+  EXPECT_EQ(g.form.wrongCounter.Caption, "0");
+  EXPECT_EQ(g.form.rightCounter.Caption, "0");
+  EXPECT_EQ(g.form.rightGauge.Progress(), 0);
+  EXPECT_EQ(game().place, 1);
+  EXPECT_EQ(g.form.dealTimer.Interval, 50);
+  EXPECT_EQ(g.form.problemLine.Caption, problemText(game().asked.front()));
 
   // The deal-in path, one tile a tick; the 26th tick stops and changes the picture.
   const int path[] = {1,  3,  5,  7,  9,  2,  4,  6,  8,  10, 14, 15, 16,
@@ -175,7 +180,7 @@ TEST_F(Rounds, TheGoButtonPutsTheBorderBackAndDealsIn) {
   const auto picturesBefore = g.pictures.loaded.size();
   for (int i = 0; i < 25; ++i) {
     g.advance(50);
-    EXPECT_EQ(g.form.DealIndex, i + 1);
+    EXPECT_EQ(g.board().dealTicks, i + 1);
     EXPECT_TRUE(tile(path[i]).Visible) << "tick " << i + 1;
     if (i + 1 < 25) {
       EXPECT_FALSE(tile(path[i + 1]).Visible) << "tick " << i + 1;
@@ -183,37 +188,37 @@ TEST_F(Rounds, TheGoButtonPutsTheBorderBackAndDealsIn) {
   }
   EXPECT_EQ(g.pictures.loaded.size(), picturesBefore);
   g.advance(50);
-  EXPECT_FALSE(g.form.Timer4.Enabled);
+  EXPECT_FALSE(g.form.dealTimer.Enabled);
   EXPECT_EQ(g.pictures.loaded.size(), picturesBefore + 1);
-  EXPECT_EQ(g.pictures.loaded.back(), "Bin/Image/" + g.form.PictureName.str() + ".jpg");
+  EXPECT_EQ(g.pictures.loaded.back(), "Bin/Image/" + std::to_string(game().picture) + ".jpg");
 }
 
 TEST_F(Rounds, TheFinalWithMistakesIsPlayedAgain) {
   g.playPerfectlyUpTo(9);
   g.advance(1300);
   EXPECT_EQ(g.pictures.loaded.back(), "Bin/Image/26.jpg");
-  const std::string pictureName = g.form.PictureName;
+  const int picture = game().picture;
   g.click(g.wrongTile());
   g.advance(840);
   for (int i = 0; i < 25; ++i) g.answerRight();
-  EXPECT_EQ(g.form.Memo1.Lines[0], "Хорошо! Но допускаешь ошибки!");
-  EXPECT_EQ(g.form.Memo1.Lines[1], "Вернемся в финал");
-  EXPECT_EQ(g.form.Step, 1);
+  EXPECT_EQ(g.form.message.Lines[0], "Хорошо! Но допускаешь ошибки!");
+  EXPECT_EQ(g.form.message.Lines[1], "Вернемся в финал");
+  EXPECT_EQ(game().place, 1);
   g.go();
   EXPECT_EQ(g.sound.played.back(), "Bin/Melody/01.wav");
-  EXPECT_EQ(g.form.Level, 9);
-  EXPECT_EQ(g.form.PictureName.str(), pictureName);
+  EXPECT_EQ(g.level(), 9);
+  EXPECT_EQ(game().picture, picture) << "the final's picture is not one of the rounds'";
 }
 
 TEST_F(Rounds, AFinalWithNineRightAnswersIsDealtAfresh) {
   g.playPerfectlyUpTo(9);
   g.advance(1300);
   for (int i = 0; i < 9; ++i) g.answerRight();
-  EXPECT_EQ(g.form.Step, 10);
-  EXPECT_FALSE(g.form.Memo1.Visible) << "the ninth answer does not end the final";
+  EXPECT_EQ(game().place, 10);
+  EXPECT_FALSE(g.form.message.Visible) << "the ninth answer does not end the final";
   g.go();
-  EXPECT_EQ(g.form.Gauge2.Progress(), 0);
-  EXPECT_EQ(g.form.Step, 1);
+  EXPECT_EQ(g.form.rightGauge.Progress(), 0);
+  EXPECT_EQ(game().place, 1);
   g.advance(1300);
   for (int i = 1; i <= 25; ++i) EXPECT_TRUE(tile(i).Visible) << i;
 }
@@ -223,41 +228,40 @@ TEST_F(Rounds, APerfectFinalFlashesTheVictory) {
   g.advance(1300);
   for (int i = 0; i < 25; ++i) g.answerRight();
   EXPECT_EQ(g.sound.played.back(), "Bin/Melody/26.wav");
-  EXPECT_TRUE(g.form.Label8.Visible);
-  EXPECT_EQ(g.form.Label8.Caption, "Победа!");
-  EXPECT_EQ(g.form.Panel[10].Color, 0x003333FFu);
-  EXPECT_EQ(g.form.Panel[10].BevelOuter, TBevelCut::bvRaised);
-  EXPECT_EQ(g.form.Panel[10].Top, 4);
-  EXPECT_EQ(g.form.Timer4.Interval, 400);
+  EXPECT_TRUE(g.form.victoryCaption.Visible);
+  EXPECT_EQ(g.form.victoryCaption.Caption, "Победа!");
+  EXPECT_EQ(g.form.finalPanel.Color, 0x003333FFu);
+  EXPECT_EQ(g.form.finalPanel.BevelOuter, TBevelCut::bvRaised);
+  EXPECT_EQ(g.form.finalPanel.Top, 4);
+  EXPECT_EQ(g.form.dealTimer.Interval, 400);
   const TColor cycle[] = {0x00FE30B0, 0x0080FFFF, 0x002F97FF, clFuchsia, 0x0080FF00,
                           0x00FF8000, 0x006400AE, 0x003333FF, clWhite,   0x00FE30B0};
-  const auto dealIndex = g.form.DealIndex;
+  const int dealTicks = g.board().dealTicks;
   for (TColor c : cycle) {
     g.advance(400);
-    EXPECT_EQ(g.form.Label8.Font.Color, c);
+    EXPECT_EQ(g.form.victoryCaption.Font.Color, c);
   }
-  EXPECT_EQ(g.form.DealIndex, dealIndex);
+  EXPECT_EQ(g.board().dealTicks, dealTicks);
   const auto played = g.sound.played.size();
   g.go();
   EXPECT_EQ(g.sound.played.size(), played) << "the Go button rests after the victory";
-  EXPECT_TRUE(g.form.Timer4.Enabled);
+  EXPECT_TRUE(g.form.dealTimer.Enabled);
 }
 
 // Every picture the deal-ins choose: no repeats in a cycle of 25, then the list is cleared.
 TEST_F(Rounds, DealInPicturesDoNotRepeatWithinACycle) {
-  std::set<int> seen = {g.form.PictureNo};
+  std::set<int> seen = {game().picture};
   for (int round = 1; round <= 24; ++round) {
     playRoundWithAMistake();
     g.go();
     g.advance(1300);
-    EXPECT_TRUE(seen.insert(g.form.PictureNo).second) << "picture " << int(g.form.PictureNo) << " again";
-    EXPECT_EQ(g.form.UsedCount, round + 1);
+    EXPECT_TRUE(seen.insert(game().picture).second) << "picture " << game().picture << " again";
+    EXPECT_EQ(game().picturesThisCycle.size(), static_cast<std::size_t>(round + 1));
   }
   EXPECT_EQ(seen.size(), 25u);
   playRoundWithAMistake();
   g.go();
   g.advance(1300);
-  EXPECT_EQ(g.form.UsedCount, 1) << "the 26th picture starts a new cycle";
-  EXPECT_EQ(g.form.UsedPictures[0], g.form.PictureNo);
-  for (int slot = 1; slot <= 25; ++slot) EXPECT_EQ(g.form.UsedPictures[slot], 26);
+  EXPECT_EQ(game().picturesThisCycle, std::vector<int>{game().picture})
+      << "the 26th picture starts a new cycle";
 }

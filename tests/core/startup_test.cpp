@@ -1,47 +1,44 @@
-// Start-up: the state after FormCreate, the first problem, and a first picture that fails.
+// Start-up: the state once the window is made, the first problem, and a first picture that fails.
 #include <algorithm>
 #include <exception>
 #include <new>
 #include <stdexcept>
 
-#include "game_fixture.h"
+#include "board/draw_form.h"
 #include "core/errors.h"
+#include "game_fixture.h"
 
 TEST(StartUp, LeavesTheFirstRoundOfDivisionByTwoReady) {
   Game g;
   g.random.draws = {7};  // the first picture
   g.start();
-  const TForm1& f = g.form;
+  const Form& f = g.form;
+  const GameState& s = g.game();
 
-  EXPECT_EQ(f.Step, 1);
-  EXPECT_EQ(f.Level, 1);
-  EXPECT_EQ(f.RightCount, 0);
-  EXPECT_EQ(f.WrongCount, 0);
-  EXPECT_EQ(f.ErrorCount, 0);
-  EXPECT_EQ(f.FlashIndex, 0);
-  EXPECT_EQ(f.LanguagePicks, 0);
-  EXPECT_EQ(f.UsedCount, 1);
-  EXPECT_EQ(f.PictureNo, 7);
-  EXPECT_EQ(f.PictureName.str(), "7");
-  EXPECT_EQ(f.UsedPictures[0], 7);
-  for (int slot = 1; slot <= 25; ++slot) EXPECT_EQ(f.UsedPictures[slot], 26) << slot;
-  for (int pos = 10; pos <= 25; ++pos) {
-    EXPECT_EQ(f.Order[pos], 0) << pos;
-    EXPECT_TRUE(f.Problems[pos].empty()) << pos;
-  }
-  EXPECT_EQ(f.Order[9], 9);
-  EXPECT_EQ(f.Panel[1].Caption, f.Problems[f.Order[1]].str());
-  for (int tile = kFirstBorderTile; tile <= kLastBorderTile; ++tile) EXPECT_EQ(f.xpButton[tile].Caption, "");
-  for (int tile = 1; tile <= 9; ++tile) EXPECT_EQ(f.xpButton[tile].Caption, std::to_string(tile));
+  EXPECT_EQ(s.place, 1);
+  EXPECT_EQ(g.level(), 1);
+  EXPECT_TRUE(s.openingDealt);
+  EXPECT_EQ(s.rightAnswers, 0);
+  EXPECT_EQ(s.wrongAnswers, 0);
+  EXPECT_EQ(g.board().flashTicks, 0);
+  EXPECT_EQ(s.languagePicks, 0);
+  EXPECT_EQ(s.picture, 7);
+  EXPECT_EQ(s.picturesThisCycle, std::vector<int>{7});
+  EXPECT_EQ(s.asked.size(), 9u) << "only the first nine places are drawn at start-up";
+  EXPECT_EQ(s.asked.back(), (Problem{16, 2}));
+  EXPECT_EQ(f.problemLine.Caption, problemText(s.asked.front()));
+  for (int tile = kFirstBorderTile; tile <= kLastBorderTile; ++tile) EXPECT_EQ(f.tile(tile).Caption, "");
+  for (int tile = 1; tile <= 9; ++tile) EXPECT_EQ(f.tile(tile).Caption, std::to_string(tile));
 
   // Seeded once; the picture drawn first, before the order.
   EXPECT_EQ(g.random.randomizeCalls, 1);
   EXPECT_EQ(g.pictures.loaded, std::vector<std::string>{"Bin/Image/7.jpg"});
   EXPECT_TRUE(g.sound.opened.empty());
-  EXPECT_FALSE(f.Timer1.Enabled || f.Timer2.Enabled || f.Timer3.Enabled || f.Timer4.Enabled);
-  EXPECT_FALSE(f.Memo1.Visible);
-  EXPECT_FALSE(f.Label8.Visible);
-  EXPECT_EQ(f.Gauge1.MaxValue, 9);
+  EXPECT_FALSE(f.rightBlinkTimer.Enabled || f.wrongBlinkTimer.Enabled || f.revealTimer.Enabled ||
+               f.dealTimer.Enabled);
+  EXPECT_FALSE(f.message.Visible);
+  EXPECT_FALSE(f.victoryCaption.Visible);
+  EXPECT_EQ(f.wrongGauge.MaxValue, 9);
   EXPECT_EQ(f.Caption, "Kelmora");
 }
 
@@ -50,8 +47,8 @@ TEST(StartUp, WithoutBinFolderStartsSilentlyOnTheBuiltInPicture) {
   g.start();
   EXPECT_TRUE(g.pictures.loaded.empty());
   EXPECT_TRUE(g.errorBox.shown.empty());
-  EXPECT_FALSE(g.form.Image1.Picture);
-  EXPECT_EQ(g.form.Step, 1);
+  EXPECT_FALSE(g.form.picture.Picture);
+  EXPECT_EQ(g.game().place, 1);
 }
 
 // Whatever the loader throws, a bad JPEG or no memory for it, is shown as the loader's error.
@@ -60,7 +57,7 @@ TEST(StartUp, AnUnreadableFirstPictureIsReportedAndTheRoundIsDealtAllTheSame) {
     std::exception_ptr error;
     const char* message;
   } cases[] = {
-      {std::make_exception_ptr(EJPEG("JPEG error #53")), "JPEG error #53"},
+      {std::make_exception_ptr(PictureError("JPEG error #53")), "JPEG error #53"},
       {std::make_exception_ptr(std::bad_alloc()), "Out of memory"},
       {std::make_exception_ptr(std::runtime_error("Input/output error")), "Input/output error"},
   };
@@ -73,13 +70,13 @@ TEST(StartUp, AnUnreadableFirstPictureIsReportedAndTheRoundIsDealtAllTheSame) {
     ASSERT_EQ(g.errorBox.shown.size(), 1u);
     EXPECT_EQ(g.errorBox.shown[0].title, "Kelmora 1.0");
     EXPECT_EQ(g.errorBox.shown[0].message, c.message);
-    EXPECT_FALSE(g.form.Image1.Picture) << "the built-in picture stays";
-    EXPECT_EQ(g.form.Level, 1);
-    EXPECT_EQ(g.form.Step, 1);
-    EXPECT_EQ(g.form.UsedPictures[0], 3);
-    EXPECT_NE(g.form.Panel[1].Caption, "4 : 2 =");
+    EXPECT_FALSE(g.form.picture.Picture) << "the built-in picture stays";
+    EXPECT_EQ(g.level(), 1);
+    EXPECT_EQ(g.game().place, 1);
+    EXPECT_EQ(g.game().picturesThisCycle, std::vector<int>{3}) << "the picture counts as shown";
+    EXPECT_NE(g.form.problemLine.Caption, "4 : 2 =");
     // The round can be played.
     g.answerRight();
-    EXPECT_EQ(g.form.RightCount, 1);
+    EXPECT_EQ(g.game().rightAnswers, 1);
   }
 }

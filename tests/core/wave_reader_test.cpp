@@ -100,7 +100,7 @@ void putDouble(Bytes& out, std::int16_t s) {
 std::string refusal(const Bytes& bytes) {
   try {
     decodeWave(bytes, "Bin/Melody/3.wav");
-  } catch (const EMCIDeviceError& e) {
+  } catch (const SoundError& e) {
     return e.what();
   }
   return "(played)";

@@ -1,11 +1,11 @@
-// Whole games on the headless core: every problem read from the panel and answered on a tile.
+// Whole games on the headless core: every problem on show answered on a tile.
 #include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "game/bin_files.h"
 #include "game_fixture.h"
-#include "media/bin_files.h"
 
 namespace {
 
@@ -14,19 +14,19 @@ namespace {
 void playToVictory(Game& g, bool withMistakes) {
   g.start();
   bool mistakeNext = withMistakes;
-  for (int rounds = 1; !g.form.Label8.Visible; ++rounds) {
+  for (int rounds = 1; !g.form.victoryCaption.Visible; ++rounds) {
     ASSERT_LE(rounds, 18) << "the game does not end";
-    const int length = g.form.Level == 9 ? 25 : 9;
+    const int length = g.inFinal() ? 25 : 9;
     if (mistakeNext) {
       g.click(g.wrongTile());
       g.advance(840);
     }
     for (int i = 0; i < length; ++i) g.answerRight();
     g.advance(600);
-    if (g.form.Label8.Visible) break;
-    const int level = g.form.Level;
+    if (g.form.victoryCaption.Visible) break;
+    const int level = g.level();
     g.go();
-    EXPECT_EQ(g.form.Level, level) << "the Go button never changes the level";
+    EXPECT_EQ(g.level(), level) << "the Go button never changes the level";
     g.advance(1300);
     mistakeNext = withMistakes && !mistakeNext;
   }
@@ -37,8 +37,9 @@ void playToVictory(Game& g, bool withMistakes) {
 TEST(WholeGame, PerfectPlayReachesTheVictory) {
   Game g;
   playToVictory(g, false);
-  EXPECT_EQ(g.form.Level, 9);
-  for (int p = 2; p <= 10; ++p) EXPECT_EQ(g.form.Panel[p].BevelOuter, TBevelCut::bvRaised) << p;
+  EXPECT_EQ(g.level(), 9);
+  for (const TPanel& p : g.form.levelPanels) EXPECT_EQ(p.BevelOuter, TBevelCut::bvRaised) << p.Caption;
+  EXPECT_EQ(g.form.finalPanel.BevelOuter, TBevelCut::bvRaised);
   EXPECT_EQ(g.pictures.loaded.back(), "Bin/Image/26.jpg");
   EXPECT_TRUE(g.errorBox.shown.empty());
 }
@@ -46,8 +47,8 @@ TEST(WholeGame, PerfectPlayReachesTheVictory) {
 TEST(WholeGame, AGameWithMistakesInEveryRoundStillEndsInVictory) {
   Game g;
   playToVictory(g, true);
-  EXPECT_TRUE(g.form.Label8.Visible);
-  EXPECT_EQ(g.form.Label8.Caption, "Победа!");
+  EXPECT_TRUE(g.form.victoryCaption.Visible);
+  EXPECT_EQ(g.form.victoryCaption.Caption, "Победа!");
   EXPECT_GE(g.sound.played.size(), 2u * (8 * 10 + 26));
 }
 

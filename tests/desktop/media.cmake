@@ -12,7 +12,7 @@ add_executable(media_tests
 target_compile_definitions(media_tests PRIVATE
   KELMORA_MAKE_PHOTOS="${PROJECT_SOURCE_DIR}/tests/support/make_photos.sh")
 target_include_directories(media_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../core ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(media_tests PRIVATE kelmora_desktop_services kelmora_wav GTest::gtest_main)
+target_link_libraries(media_tests PRIVATE kelmora_desktop_services kelmora_board kelmora_players_build kelmora_wav GTest::gtest_main)
 # No SDL_AUDIODRIVER here: without a sound card the device falls back to SDL's dummy driver itself.
 # The rows are named by their generator; ctest takes those names, not the printed parameters.
 # The sound device plays the sounds of every encoding that the "sounds" fixture writes.

@@ -18,7 +18,7 @@ class RecordingPictureLoader : public PictureLoader {
   std::map<std::string, std::exception_ptr> failing;  // paths whose load throws something else
 
   BitmapPtr loadFile(const std::string& path, int width, int height) override {
-    if (broken.count(path)) throw EJPEG("JPEG error #53");
+    if (broken.count(path)) throw PictureError("JPEG error #53");
     if (const auto f = failing.find(path); f != failing.end()) std::rethrow_exception(f->second);
     loaded.push_back(path);
     auto b = std::make_shared<Bitmap>();

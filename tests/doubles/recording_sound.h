@@ -16,7 +16,7 @@ class RecordingSound : public SoundDevice {
 
   void open(const std::string& path) override {
     current_.clear();
-    if (broken.count(path)) throw EMCIDeviceError("Unknown error code");
+    if (broken.count(path)) throw SoundError("Unknown error code");
     opened.push_back(path);
     current_ = path;
   }

@@ -66,7 +66,7 @@ TEST(SoundFiles, GsmIsRefusedByItsName) {
   try {
     decode(soundFolder() / "unplayable" / "gsm.wav");
     ADD_FAILURE() << "GSM played";
-  } catch (const EMCIDeviceError& e) {
+  } catch (const SoundError& e) {
     EXPECT_STREQ(e.what(),
                  "Cannot play file \"gsm.wav\". Its sound encoding (GSM 6.10) is not one this game plays.");
   }

@@ -228,8 +228,8 @@ TEST_F(ScreenReader, ReadsTheWindowAtStartUpAsTheDesktopDoes) {
 
   const std::vector<Heard> links = withRole(ROLE_SYSTEM_LINK);
   ASSERT_EQ(links.size(), 2u);
-  EXPECT_EQ(links[0].name, g.form.Label2.Caption);
-  EXPECT_EQ(links[1].name, g.form.Label4.Caption);
+  EXPECT_EQ(links[0].name, g.form.publisherLink.Caption);
+  EXPECT_EQ(links[1].name, g.form.developerLink.Caption);
   for (const Heard& link : links) {
     EXPECT_EQ(link.action, "Jump");
     EXPECT_NE(link.state & STATE_SYSTEM_LINKED, 0) << link.name;
@@ -258,7 +258,7 @@ TEST_F(ScreenReader, EachTileWindowIsTheButtonItShows) {
 }
 
 TEST_F(ScreenReader, AnswersPressedByTheDefaultActionMoveTheGaugesAndCounters) {
-  const std::string problem = g.form.Panel[1].Caption;
+  const std::string problem = g.form.problemLine.Caption;
   ASSERT_EQ(gauges().size(), 2u);
   press(button(std::to_string(g.quotient() == 1 ? 2 : 1)));
   EXPECT_EQ(gauges()[0], (std::pair<std::string, std::string>{"Неправильные ответы", "1"}));
@@ -271,21 +271,21 @@ TEST_F(ScreenReader, AnswersPressedByTheDefaultActionMoveTheGaugesAndCounters) {
     if (!h.description.empty()) counters.push_back(h.name);
   }
   EXPECT_EQ(counters, (std::vector<std::string>{"1", "1"}));
-  EXPECT_NE(g.form.Panel[1].Caption, problem);
+  EXPECT_NE(g.form.problemLine.Caption, problem);
   bool newProblemHeard = false;
   for (const Heard& h : withRole(ROLE_SYSTEM_STATICTEXT))
-    newProblemHeard |= h.name == g.form.Panel[1].Caption;
+    newProblemHeard |= h.name == g.form.problemLine.Caption;
   EXPECT_TRUE(newProblemHeard) << "the next problem is read out";
 }
 
 TEST_F(ScreenReader, ADisabledTileSaysSoAndItsDefaultActionDoesNothing) {
   const int tile = g.rightTile();
-  g.run([&] { g.form.xpButton[tile].Enabled = false; });
-  const Heard disabled = button(g.form.xpButton[tile].Caption);
+  g.run([&] { g.form.tile(tile).Enabled = false; });
+  const Heard disabled = button(g.form.tile(tile).Caption);
   EXPECT_NE(disabled.state & STATE_SYSTEM_UNAVAILABLE, 0);
   press(disabled);
-  EXPECT_EQ(g.form.RightCount, 0);
-  EXPECT_EQ(g.form.WrongCount, 0);
+  EXPECT_EQ(g.game().rightAnswers, 0);
+  EXPECT_EQ(g.game().wrongAnswers, 0);
 }
 
 TEST_F(ScreenReader, ALinksDefaultActionOpensItsSiteOnce) {
@@ -293,7 +293,7 @@ TEST_F(ScreenReader, ALinksDefaultActionOpensItsSiteOnce) {
   ASSERT_EQ(links.size(), 2u);
   press(links[1]);
   ASSERT_EQ(g.urls.opened.size(), 1u);
-  EXPECT_NE(g.urls.opened[0].find(g.form.Label4.Caption), std::string::npos) << g.urls.opened[0];
+  EXPECT_NE(g.urls.opened[0].find(g.form.developerLink.Caption), std::string::npos) << g.urls.opened[0];
 }
 
 TEST_F(ScreenReader, TheMessageIsReadAsATextAndTheNamesFollowTheLanguage) {
@@ -305,7 +305,7 @@ TEST_F(ScreenReader, TheMessageIsReadAsATextAndTheNamesFollowTheLanguage) {
                h.name.find("Переходим к делению на 3") != std::string::npos;
   EXPECT_TRUE(praised) << "the message after a perfect round is read out";
 
-  g.choose(g.form.EN1);
+  g.choose(g.form.englishItem);
   pump();
   EXPECT_EQ(gauges(), (std::vector<std::pair<std::string, std::string>>{{"Wrong answers", "0"},
                                                                         {"Right answers", "9"}}));

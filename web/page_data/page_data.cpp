@@ -13,7 +13,7 @@
 #include "board/form.h"
 #include "core/controls.h"
 #include "core/theme.h"
-#include "media/bin_files.h"
+#include "game/bin_files.h"
 
 namespace {
 
@@ -70,11 +70,9 @@ std::string themeData() {
 std::string binData() {
   std::string json = "{\n  \"rounds\": [";
   for (int n = 0; n < kRoundPictures; ++n) {
-    const std::string name = std::to_string(n);
-    json += std::string(n ? "," : "") + "\n    " + texts({picturePath(name), melodyPath(name)});
+    json += std::string(n ? "," : "") + "\n    " + texts({picturePath(n), melodyPath(n)});
   }
-  const std::string final = std::to_string(kFinalPicture);
-  json += "\n  ],\n  \"final\": " + texts({picturePath(final), melodyPath(final)}) + ",\n";
+  json += "\n  ],\n  \"final\": " + texts({picturePath(kFinalPicture), melodyPath(kFinalPicture)}) + ",\n";
   json += "  \"tapSounds\": " + texts(tapSounds()) + ",\n";
   return json + "  \"files\": " + texts(binFiles()) + "\n}\n";
 }

@@ -9,8 +9,8 @@
 
 #include "core/errors.h"
 #include "core/jpeg_header.h"
+#include "core/sound_limit.h"
 #include "core/wave_reader.h"
-#include "media/sound_limit.h"
 
 namespace {
 
@@ -75,12 +75,12 @@ EMSCRIPTEN_KEEPALIVE const char* kelmoraJudgeBinFile(const char* path, double si
       } else {
         try {
           checkJpegHeader(JudgedBytes(kHeaderBytes).span(), name);
-        } catch (const EJPEG&) {
+        } catch (const PictureError&) {
           if (size <= kHeaderBytes) throw;
           checkJpegHeader(JudgedBytes(SIZE_MAX).span(), name);
         }
       }
-    } catch (const EPlatformError& error) {
+    } catch (const FileError& error) {
       said = error.what();
     }
   }

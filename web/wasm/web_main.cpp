@@ -13,26 +13,19 @@
 #include "web/wasm/web_services.h"
 #include "web/wasm/web_sound.h"
 #include "web/wasm/web_view.h"
-#ifdef KELMORA_CONFORMANCE
-#include "tests/conformance/conformance_build.h"  // fixed draws and the state report of the test build
-#endif
 
 namespace {
 
 struct Game {
   WebFiles files;
-#ifdef KELMORA_CONFORMANCE
-  ConformanceRandom random;
-#else
   WebRandom random;
-#endif
   WebPictureLoader pictures;
   WebSoundDevice sound;
   WebUrlOpener urls;
   WebErrorBox errorBox;
   GameSession session{{files, random, pictures, sound, urls, errorBox}};
   Dispatcher& dispatcher = session.dispatcher;
-  TForm1& form = session.form;
+  Form& form = session.form;
   InputRules input{form, dispatcher};  // settles what the person did before the view syncs
   std::optional<WebView> view;         // made by kelmoraView
   WebClock clock;
@@ -55,24 +48,22 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
   game = new Game;
   Game& g = *game;
   g.form.PictureScale = pictureScale;
-  g.form.Image1.Picture = pagePicture(look::builtin::first, g.form.Image1.Width, g.form.Image1.Height);
-  g.form.Image2.Picture = pagePicture(look::builtin::background, g.form.Image2.Width, g.form.Image2.Height);
+  g.form.picture.Picture = pagePicture(look::builtin::first, g.form.picture.Width, g.form.picture.Height);
+  g.form.background.Picture =
+      pagePicture(look::builtin::background, g.form.background.Width, g.form.background.Height);
 }
 
 // Has the page make the window's elements, or take those of the start-up look it came with. Their
-// looks follow FormCreate: the window as built, with the design's problem on the problem panel, is
+// looks follow the start: the window as built, with the design's problem on the problem line, is
 // never drawn over the start-up look.
 EMSCRIPTEN_KEEPALIVE void kelmoraView() {
   if (!game || game->view) return;
   Game& g = *game;
   g.view.emplace(g.form, g.input);
   g.session.attach(*g.view, g.clock);
-#ifdef KELMORA_CONFORMANCE
-  reportAfterEachEvent(g.form, g.dispatcher);
-#endif
 }
 
-// Runs FormCreate, once, and hands the page the window's looks after it. The page is the active
+// Deals the first round, once, and hands the page the window's looks after it. The page is the active
 // window from then on, so the first tile takes the focus.
 EMSCRIPTEN_KEEPALIVE void kelmoraCreate() {
   static bool created = false;

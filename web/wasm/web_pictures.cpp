@@ -27,14 +27,14 @@ EM_JS(void, pagePaintPicture, (int id, int orientation, double orientationAt, in
       { Module.pictures.paint(id, orientation, orientationAt, bigEndian); });
 EM_JS(void, pageDropPicture, (int id), { Module.pictures.drop(id); });
 
-// Throws EJPEG when the desktop's decoder would refuse the file, reading no more of it than the
-// check needs; throws EPlatformError when the page could not read it, or the picture is larger than
+// Throws PictureError when the desktop's decoder would refuse the file, reading no more of it than the
+// check needs; throws FileError when the page could not read it, or the picture is larger than
 // any view decodes.
 JpegHeader checkPicture(const std::string& path, const PageFile& start) {
-  if (start.state == PageFile::State::Unreadable) throw EPlatformError(cannotOpen(path, start.reason));
+  if (start.state == PageFile::State::Unreadable) throw FileError(cannotOpen(path, start.reason));
   try {
     return checkJpegHeader(start.bytes, path);
-  } catch (const EJPEG&) {
+  } catch (const PictureError&) {
     // Perhaps only cut short here: the whole file decides.
     if (start.whole) throw;
     return checkJpegHeader(readPageFile(path, SIZE_MAX).bytes, path);

@@ -21,7 +21,7 @@ BitmapPtr pagePicture(int id, int width, int height);
 
 // Checks the file's header as the desktop's decoder would and has the browser decode it at
 // width x height, which changes nothing but the pixels: the page paints the picture once decoded.
-// Throws EJPEG or EPlatformError. A file still on its way when the game loads it is checked when it
+// Throws PictureError or FileError. A file still on its way when the game loads it is checked when it
 // comes; what the desktop would refuse then brings the error box, and the picture shown before stays.
 class WebPictureLoader : public PictureLoader {
  public:

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "core/errors.h"
+#include "core/sound_limit.h"
 #include "core/wave_reader.h"
-#include "media/sound_limit.h"
 #include "web/wasm/web_files.h"
 
 namespace {
@@ -33,8 +33,8 @@ void WebSoundDevice::open(const std::string& path) {
   PageFile file = readPageFile(path, kMaxSoundBytes + 1);
   if (file.state == PageFile::State::Absent || file.state == PageFile::State::OnItsWay) return;
   pageFileUsed(path.c_str());
-  if (file.state == PageFile::State::Unreadable) throw EMCIDeviceError(cannotOpen(path, file.reason));
-  if (!file.whole) throw EMCIDeviceError(soundTooLargeMessage(path));
+  if (file.state == PageFile::State::Unreadable) throw SoundError(cannotOpen(path, file.reason));
+  if (!file.whole) throw SoundError(soundTooLargeMessage(path));
   const PcmSound sound = decodeWave(file.bytes, path);
   file.bytes = {};
   pageOpenPcm(path.c_str(), sound.samples.data(), static_cast<double>(sound.samples.size()), sound.channels,

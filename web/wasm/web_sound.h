@@ -6,7 +6,7 @@
 
 class WebSoundDevice : public SoundDevice {
  public:
-  // Stops the sound playing, then decodes this one, or throws EMCIDeviceError. A file still on its
+  // Stops the sound playing, then decodes this one, or throws SoundError. A file still on its
   // way, or gone since the game asked for it, is left out that once.
   void open(const std::string& path) override;
   void play() override;

@@ -10,9 +10,9 @@
 namespace {
 
 // The page lays the window out before the game starts, at the size the protocol gives it.
-static_assert(look::window_size::clientWidth == TForm1::ClientWidth &&
-                  look::window_size::clientHeight == TForm1::ClientHeight &&
-                  look::window_size::menuBarHeight == TForm1::MenuBarHeight,
+static_assert(look::window_size::clientWidth == Form::ClientWidth &&
+                  look::window_size::clientHeight == Form::ClientHeight &&
+                  look::window_size::menuBarHeight == Form::MenuBarHeight,
               "web/protocol.json gives the page another window size than the game's");
 
 EM_JS(void, pageCreate, (int index, int kind, const char* name),
@@ -70,7 +70,7 @@ bool centred(TAlignment alignment) { return alignment == TAlignment::taCenter; }
 
 }  // namespace
 
-WebView::WebView(TForm1& form, InputRules& input) : form_(form), input_(input) {
+WebView::WebView(Form& form, InputRules& input) : form_(form), input_(input) {
   for (const PlacedControl& placed : controlsInCreationOrder(form)) {
     const look::Kind kind = kindOf(placed.kind);
     pageCreate(static_cast<int>(entries_.size()), static_cast<int>(kind), placed.control->Name.c_str());

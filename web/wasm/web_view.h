@@ -7,14 +7,14 @@
 
 #include "board/control_order.h"
 #include "board/form.h"
-#include "core/view.h"
 #include "board/input_rules.h"
+#include "core/view.h"
 #include "page_looks.h"  // made from web/protocol.json
 
 class WebView : public FormView {
  public:
   // Has the page make the menu bar and an element per control, stacked as the desktop stacks them.
-  WebView(TForm1& form, InputRules& input);
+  WebView(Form& form, InputRules& input);
 
   // Hands the page every look that changed since the last sync.
   void sync() override;
@@ -32,7 +32,7 @@ class WebView : public FormView {
 
   std::string look(const Entry& entry) const;
 
-  TForm1& form_;
+  Form& form_;
   std::vector<Entry> entries_;
   std::vector<TMenuItem*> menu_;
   std::string windowDrawn_;

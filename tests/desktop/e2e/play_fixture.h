@@ -48,7 +48,7 @@ inline std::vector<Picture> picturesIn(const std::filesystem::path& folder) {
     if (!std::filesystem::is_regular_file(folder / name)) continue;
     try {
       all.push_back({name, loader.loadFile(folder / name, layout::kPicture.width, layout::kPicture.height)});
-    } catch (const EPlatformError&) {
+    } catch (const FileError&) {
       // refused with an error box: never under the board
     }
   }

@@ -7,7 +7,7 @@ include(GoogleTest)
 include(${PROJECT_SOURCE_DIR}/tests/support/play_display.cmake)
 
 add_executable(play_tests ${CMAKE_CURRENT_LIST_DIR}/play_test.cpp)
-target_link_libraries(play_tests PRIVATE kelmora_display kelmora_desktop_services GTest::gtest_main)
+target_link_libraries(play_tests PRIVATE kelmora_display kelmora_desktop_services kelmora_assets GTest::gtest_main)
 target_compile_definitions(play_tests PRIVATE
   KELMORA_GAME="$<TARGET_FILE:kelmora>"
   KELMORA_SEND_CLOSE="$<TARGET_FILE:send_close>"

@@ -4,7 +4,7 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 
-#include "media/link_settings.h"
+#include "board/link_settings.h"
 #include "window_fixture.h"
 
 namespace {
@@ -13,7 +13,7 @@ class AccessibilityTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    dispatcher.run([this] { form.FormCreate(&form); });
+    session.start();
   }
   QAccessibleInterface* of(const std::string& name) const {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget(name));
@@ -44,11 +44,11 @@ TEST_F(AccessibilityTest, EveryControlHasTheRoleAndNameOfWhatItShows) {
       {"xpButton9", QAccessible::Button, "9", true},
       {"xpButton10", QAccessible::Button, "", false},  // a blank border tile
       {"xpButton26", QAccessible::Button, "Перейти", true},
-      {"Panel1", QAccessible::StaticText, form.Panel[1].Caption, true},
+      {"Panel1", QAccessible::StaticText, form.problemLine.Caption, true},
       {"Panel2", QAccessible::StaticText, ":2", true},
       {"Panel10", QAccessible::StaticText, "Финал", true},
       {"Label6", QAccessible::StaticText, "0", true},
-      {"Label1", QAccessible::StaticText, form.Label1.Caption, true},
+      {"Label1", QAccessible::StaticText, form.publisherText.Caption, true},
       {"Label2", QAccessible::Link, hostOf(kPublisherUrl), true},
       {"Gauge1", QAccessible::ProgressBar, "Неправильные ответы", true},
       {"Gauge2", QAccessible::ProgressBar, "Правильные ответы", true},
@@ -71,7 +71,7 @@ TEST_F(AccessibilityTest, EveryControlHasTheRoleAndNameOfWhatItShows) {
 }
 
 TEST_F(AccessibilityTest, ThePressActionAnswersAndTheNamesAndValuesFollow) {
-  const std::string problem = form.Panel[1].Caption;
+  const std::string problem = form.problemLine.Caption;
   const int colon = static_cast<int>(problem.find(':'));
   const int answer = std::stoi(problem.substr(0, colon - 1)) / std::stoi(problem.substr(colon + 2, 1));
   const int wrong = answer % 9 + 1;
@@ -79,29 +79,29 @@ TEST_F(AccessibilityTest, ThePressActionAnswersAndTheNamesAndValuesFollow) {
   EXPECT_EQ(valueOf("Gauge1"), 1);
   EXPECT_EQ(nameOf("Label6"), "1");
   press("xpButton" + std::to_string(answer));
-  EXPECT_EQ(form.RightCount, 1);
+  EXPECT_EQ(game().rightAnswers, 1);
   EXPECT_EQ(valueOf("Gauge2"), 1);
   EXPECT_EQ(nameOf("Label7"), "1");
   EXPECT_NE(nameOf("Panel1").toStdString(), problem);
-  EXPECT_EQ(nameOf("Panel1").toStdString(), form.Panel[1].Caption);
+  EXPECT_EQ(nameOf("Panel1").toStdString(), form.problemLine.Caption);
 }
 
 TEST_F(AccessibilityTest, AHiddenTileTakesNoPress) {
-  form.xpButton[4].Visible = false;
+  form.tile(4).Visible = false;
   syncView();
   press("xpButton4");
-  EXPECT_EQ(form.WrongCount + form.RightCount, 0);
+  EXPECT_EQ(game().wrongAnswers + game().rightAnswers, 0);
   EXPECT_TRUE(sound.played.empty());
 }
 
 TEST_F(AccessibilityTest, TheNamesFollowTheLanguageAndTheMessageReadsBothLines) {
-  dispatcher.run([this] { form.EN1.OnClick(&form.EN1); });
+  dispatcher.run([this] { form.englishItem.OnClick(&form.englishItem); });
   EXPECT_EQ(nameOf("Gauge1"), "Wrong answers");
   EXPECT_EQ(nameOf("Gauge2"), "Right answers");
   EXPECT_EQ(of("Label7")->text(QAccessible::Description), "Right answers");
   EXPECT_EQ(nameOf("xpButton26"), "Next");
-  form.Memo1.Lines = {"  Great! Without any mistake!", "  Lets take to division on 3"};
-  form.Memo1.Visible = true;
+  form.message.Lines = {"  Great! Without any mistake!", "  Lets take to division on 3"};
+  form.message.Visible = true;
   syncView();
   EXPECT_EQ(nameOf("Memo1"), "Great! Without any mistake!\nLets take to division on 3");
   EXPECT_TRUE(readOut("Memo1"));

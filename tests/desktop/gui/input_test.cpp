@@ -10,7 +10,7 @@ class TileInputTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    countClicks(form.xpButton[5]);
+    countClicks(form.tile(5));
   }
   QPoint tile() const { return centreOf("xpButton5"); }
 };
@@ -18,7 +18,7 @@ class TileInputTest : public WindowTest {
 TEST_F(TileInputTest, ClickFiresOnceThroughTheDispatcherAndFocusesTheTile) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   int eventsAtClick = -1;
-  form.xpButton[5].OnClick = [&](TObject*) {
+  form.tile(5).OnClick = [&](TObject*) {
     ++clicks;
     eventsAtClick = events;
   };
@@ -30,13 +30,13 @@ TEST_F(TileInputTest, ClickFiresOnceThroughTheDispatcherAndFocusesTheTile) {
 
 TEST_F(TileInputTest, AHeldTileLooksPressedOnlyWhileThePointerIsOverIt) {
   QTest::mousePress(screenWindow(), Qt::LeftButton, {}, tile());
-  EXPECT_TRUE(form.xpButton[5].Pressed);
+  EXPECT_TRUE(form.tile(5).Pressed);
   QTest::mouseMove(screenWindow(), centreOf("xpButton6"));
-  EXPECT_FALSE(form.xpButton[5].Pressed);
+  EXPECT_FALSE(form.tile(5).Pressed);
   QTest::mouseMove(screenWindow(), tile());
-  EXPECT_TRUE(form.xpButton[5].Pressed);
+  EXPECT_TRUE(form.tile(5).Pressed);
   QTest::mouseRelease(screenWindow(), Qt::LeftButton, {}, tile());
-  EXPECT_FALSE(form.xpButton[5].Pressed);
+  EXPECT_FALSE(form.tile(5).Pressed);
   EXPECT_EQ(clicks, 1);
 }
 
@@ -73,7 +73,7 @@ TEST_F(TileInputTest, SpaceAndEnterFireOnRelease) {
 }
 
 TEST_F(TileInputTest, HiddenTileTakesNoClick) {
-  form.xpButton[5].Visible = false;
+  form.tile(5).Visible = false;
   syncView();
   QTest::mouseClick(screenWindow(), Qt::LeftButton, {}, tile());
   EXPECT_EQ(clicks, 0);
@@ -82,7 +82,7 @@ TEST_F(TileInputTest, HiddenTileTakesNoClick) {
 TEST_F(TileInputTest, AVanishingTileTakesTheFocusAlongInsteadOfPassingItOn) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QTest::mouseClick(screenWindow(), Qt::LeftButton, {}, tile());
-  form.xpButton[5].Visible = false;
+  form.tile(5).Visible = false;
   syncView();
   EXPECT_EQ(QApplication::focusWidget(), nullptr);
   QTest::keyClick(screenWindow(), Qt::Key_Space);  // no tile to press
@@ -92,14 +92,14 @@ TEST_F(TileInputTest, AVanishingTileTakesTheFocusAlongInsteadOfPassingItOn) {
 // Without a click or a Tab first, Space presses the first tile: it has the focus from the start.
 TEST_F(TileInputTest, TheFirstTileHasTheFocusOnceTheWindowIsActive) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  countClicks(form.xpButton[1]);
+  countClicks(form.tile(1));
   EXPECT_TRUE(widget("xpButton1")->hasFocus());
   QTest::keyClick(screenWindow(), Qt::Key_Space);
   EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WindowTest, LabelClickFiresOnReleaseAndADoubleClickOnlyOnce) {
-  countClicks(form.Label2);
+  countClicks(form.publisherLink);
   const QPoint link = inWindow("Label2", QPoint(3, 5));
   QTest::mouseClick(screenWindow(), Qt::LeftButton, {}, link);
   EXPECT_EQ(clicks, 1);
@@ -109,13 +109,13 @@ TEST_F(WindowTest, LabelClickFiresOnReleaseAndADoubleClickOnlyOnce) {
 
 TEST_F(WindowTest, PointerMovesReachTheControlOnTop) {
   std::vector<TObject*> moved;
-  for (TControl* c : std::initializer_list<TControl*>{&form.Label1, &form.Image2}) {
+  for (TControl* c : std::initializer_list<TControl*>{&form.publisherText, &form.background}) {
     c->OnMouseMove = [&moved](TObject* sender) { moved.push_back(sender); };
   }
   QTest::mouseMove(screenWindow(), inWindow("Label1", QPoint(3, 5)));
   QTest::mouseMove(screenWindow(), inWindow("Image2", QPoint(2, 200)));
   QTest::mouseMove(screenWindow(), centreOf("xpButton1"));  // nothing: the tile has no move handler
-  EXPECT_EQ(moved, (std::vector<TObject*>{&form.Label1, &form.Image2}));
+  EXPECT_EQ(moved, (std::vector<TObject*>{&form.publisherText, &form.background}));
 }
 
 // The digit keys go through the form's rule wherever the focus is, and the focus follows the click.
@@ -124,7 +124,7 @@ class DigitKeyTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    countClicks(form.xpButton[3]);
+    countClicks(form.tile(3));
     widget("xpButton5")->setFocus();
   }
   // Sends a key press the way the window system hands it to the focused widget.
@@ -140,11 +140,11 @@ TEST_F(DigitKeyTest, MainRowAndNumberPadClickTheTileAndFocusIt) {
     SCOPED_TRACE(modifiers.toInt());
     clicks = 0;
     widget("xpButton5")->setFocus();
-    ASSERT_EQ(form.ActiveControl, &form.xpButton[5]) << "the form follows the focus";
+    ASSERT_EQ(form.ActiveControl, &form.tile(5)) << "the form follows the focus";
     QTest::keyClick(screenWindow(), Qt::Key_3, modifiers);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(widget("xpButton3")->hasFocus());
-    EXPECT_EQ(form.ActiveControl, &form.xpButton[3]);
+    EXPECT_EQ(form.ActiveControl, &form.tile(3));
   }
 }
 

@@ -66,7 +66,7 @@ TEST_F(WindowTest, AutoSizeLabelWidensToTheRightWithItsCaption) {
   QWidget* label = widget("Label1");
   const int before = label->width();
   EXPECT_GT(before, 150);
-  form.Label1.Caption += " www";
+  form.publisherText.Caption += " www";
   syncView();
   EXPECT_EQ(label->x(), 44);
   EXPECT_GT(label->width(), before);
@@ -127,7 +127,7 @@ struct Stacking {
   const char* what;
   QPoint at;
   const char* top;
-  void (*change)(TForm1&);
+  void (*change)(Form&);
 };
 
 void PrintTo(const Stacking& s, std::ostream* os) { *os << s.what; }
@@ -148,36 +148,34 @@ INSTANTIATE_TEST_SUITE_P(
         Stacking{"a tile covers the victory caption",
                  {189, 227},
                  "xpButton5",
-                 [](TForm1& f) { f.Label8.Visible = true; }},
+                 [](Form& f) { f.victoryCaption.Visible = true; }},
         Stacking{"the caption shows where the tile is gone",
                  {189, 227},
                  "Label8",
-                 [](TForm1& f) {
-                   f.Label8.Visible = true;
-                   f.xpButton[5].Visible = false;
+                 [](Form& f) {
+                   f.victoryCaption.Visible = true;
+                   f.tile(5).Visible = false;
                  }},
-        Stacking{"a border tile covers the picture's frame", {29, 68}, "xpButton10", [](TForm1&) {}},
+        Stacking{"a border tile covers the picture's frame", {29, 68}, "xpButton10", [](Form&) {}},
         Stacking{"the frame lies over the picture where the tile is gone",
                  {40, 80},
                  "Bevel1",
-                 [](TForm1& f) { f.xpButton[10].Visible = false; }},
-        Stacking{"the border tile lies above the answer tile it overlaps",
-                 {298, 300},
-                 "xpButton25",
-                 [](TForm1&) {}},
-        Stacking{"the counter lies over its gauge", {12, 225}, "Label6", [](TForm1&) {}},
+                 [](Form& f) { f.tile(10).Visible = false; }},
+        Stacking{
+            "the border tile lies above the answer tile it overlaps", {298, 300}, "xpButton25", [](Form&) {}},
+        Stacking{"the counter lies over its gauge", {12, 225}, "Label6", [](Form&) {}},
         Stacking{"the message covers the problem panel",
                  {190, 45},
                  "Memo1",
-                 [](TForm1& f) { f.Memo1.Visible = true; }},
-        Stacking{"the final's panel lies above the last level panel", {247, 10}, "Panel10", [](TForm1&) {}}));
+                 [](Form& f) { f.message.Visible = true; }},
+        Stacking{"the final's panel lies above the last level panel", {247, 10}, "Panel10", [](Form&) {}}));
 
 // Blank border tiles are passed by; in the final they carry digits and are stops.
 TEST_F(WindowTest, TabRunsThroughVisibleTilesWithDigitsThenTheMessageThenGo) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  form.Memo1.Visible = true;
-  form.xpButton[5].Visible = false;
-  for (int i = kFirstBorderTile; i <= kLastBorderTile; ++i) form.xpButton[i].Caption = i == 12 ? "7" : "";
+  form.message.Visible = true;
+  form.tile(5).Visible = false;
+  for (int i = kFirstBorderTile; i <= kLastBorderTile; ++i) form.tile(i).Caption = i == 12 ? "7" : "";
   syncView();
   std::vector<std::string> expected;
   for (int i : {1, 2, 3, 4, 6, 7, 8, 9, 12}) expected.push_back("xpButton" + std::to_string(i));
@@ -214,15 +212,15 @@ TEST_F(WindowTest, MenuBarHoldsTheThreeLanguagesAndDrawsTheDefaultBold) {
 
   const int boldWidth = bar->actionGeometry(actions[1]).width();
   const int boldInk = inkIn(bar, actions[1]);
-  form.RU1.Default = false;
-  form.EN1.Default = true;
+  form.russianItem.Default = false;
+  form.englishItem.Default = true;
   syncView();
   EXPECT_LT(bar->actionGeometry(actions[1]).width(), boldWidth);
   EXPECT_LT(inkIn(bar, actions[1]), boldInk * 9 / 10);
 }
 
 TEST_F(WindowTest, ChoosingALanguageRunsItsHandlerAndRetitlesTheWindow) {
-  dispatcher.run([&] { form.FormCreate(&form); });
+  session.start();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Kelmora"));
   const int before = events;
   window->menuBar()->actions()[2]->trigger();

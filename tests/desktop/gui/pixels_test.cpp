@@ -18,29 +18,29 @@ TEST_F(PixelsTest, ProblemPanelIsMagentaWithALoweredEdge) {
 }
 
 TEST_F(PixelsTest, RaisedPanelSwapsItsEdgeColours) {
-  form.Panel[1].BevelOuter = TBevelCut::bvRaised;
+  form.problemLine.BevelOuter = TBevelCut::bvRaised;
   syncView();
   EXPECT_EQ(pixel(49, 25), QColor(255, 255, 255));
   EXPECT_EQ(pixel(330, 65), QColor(128, 128, 128));
 }
 
 TEST_F(PixelsTest, LevelPanelsAreSilver) {
-  for (int i = 2; i <= 9; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(pixel(form.Panel[i].Left + 2, form.Panel[i].Top + 2), QColor(192, 192, 192));
+  for (const TPanel& p : form.levelPanels) {
+    SCOPED_TRACE(p.Caption);
+    EXPECT_EQ(pixel(p.Left + 2, p.Top + 2), QColor(192, 192, 192));
   }
 }
 
 TEST_F(PixelsTest, TilesHaveAPaleFaceThatDarkensDownwardsUntilPressed) {
   const auto isPale = [](QColor c) { return c.red() >= 210 && c.green() >= 210 && c.blue() >= 200; };
-  for (int i = 1; i <= 25; ++i) form.xpButton[i].Caption.clear();
+  for (int i = 1; i <= 25; ++i) form.tile(i).Caption.clear();
   syncView();
   for (int i = 1; i <= 25; ++i) {
-    const TxpButton& tile = form.xpButton[i];
+    const TxpButton& tile = form.tile(i);
     SCOPED_TRACE(tile.Name);
     EXPECT_TRUE(isPale(pixel(tile.Left + tile.Width / 2, tile.Top + tile.Height / 2)));
   }
-  const TxpButton& tile = form.xpButton[1];
+  const TxpButton& tile = form.tile(1);
   const QPoint top(tile.Left + 10, tile.Top + 7);
   const QPoint bottom(tile.Left + 10, tile.Top + tile.Height - 8);
   EXPECT_GT(pixel(top.x(), top.y()).lightness(), pixel(bottom.x(), bottom.y()).lightness());
@@ -55,11 +55,11 @@ TEST_F(PixelsTest, ATileHiddenWhilePressedShowsAgainUnpressed) {
   const QImage unpressed = tile->grab().toImage();
   QTest::mousePress(screenWindow(), Qt::LeftButton, {}, centreOf("xpButton5"));
   ASSERT_NE(tile->grab().toImage(), unpressed) << "the press shows";
-  form.xpButton[5].Visible = false;
+  form.tile(5).Visible = false;
   syncView();
   QTest::mouseMove(screenWindow(), centreOf("xpButton6"));
   QTest::mouseRelease(screenWindow(), Qt::LeftButton, {}, centreOf("xpButton6"));
-  form.xpButton[5].Visible = true;
+  form.tile(5).Visible = true;
   syncView();
   EXPECT_EQ(tile->grab().toImage(), unpressed);
 }
@@ -74,7 +74,7 @@ TEST_F(PixelsTest, GaugeFillsFromTheBottomInWholePercent) {
   constexpr int kWellTop = 69, kWellBottom = 387, kX = 365;
   for (const GaugeCase& c : {GaugeCase{0, 0}, GaugeCase{1, 35}, GaugeCase{5, 175}, GaugeCase{9, 319}}) {
     SCOPED_TRACE(c.progress);
-    form.Gauge2.SetProgress(c.progress);
+    form.rightGauge.SetProgress(c.progress);
     syncView();
     const QImage shot = window->centralWidget()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(kX, kWellTop - 1), QColor(Qt::black));
@@ -101,11 +101,11 @@ BitmapPtr halves(QColor left, QColor right) {
 }
 
 TEST_F(PixelsTest, BackgroundIsScaledToTheWholeClientAreaAndFollowsANewPicture) {
-  form.Image2.Picture = halves(Qt::red, Qt::blue);
+  form.background.Picture = halves(Qt::red, Qt::blue);
   syncView();
   EXPECT_EQ(pixel(1, 100), QColor(Qt::red));
   EXPECT_EQ(pixel(377, 100), QColor(Qt::blue));
-  form.Image2.Picture = halves(Qt::green, Qt::green);
+  form.background.Picture = halves(Qt::green, Qt::green);
   syncView();
   EXPECT_EQ(pixel(1, 100), QColor(Qt::green));
 }
@@ -123,8 +123,8 @@ QRect whiteInk(const QImage& shot, const QRect& area) {
 }
 
 TEST_F(PixelsTest, MessageShowsTwoCentredLines) {
-  form.Memo1.Visible = true;
-  form.Memo1.Lines = {"Abc", "Defghijkl"};
+  form.message.Visible = true;
+  form.message.Lines = {"Abc", "Defghijkl"};
   syncView();
   const QImage shot = window->centralWidget()->grab().toImage();
   const QRect first = whiteInk(shot, QRect(64, 29, 263, 17));
@@ -137,8 +137,8 @@ TEST_F(PixelsTest, MessageShowsTwoCentredLines) {
 }
 
 TEST_F(PixelsTest, VictoryCaptionIsCentredInItsFixedWidthWhereTheTilesAreGone) {
-  form.Label8.Visible = true;
-  for (int i : {4, 5, 6, 21, 24}) form.xpButton[i].Visible = false;
+  form.victoryCaption.Visible = true;
+  for (int i : {4, 5, 6, 21, 24}) form.tile(i).Visible = false;
   syncView();
   const QRect ink = whiteInk(window->centralWidget()->grab().toImage(), QRect(32, 208, 313, 41));
   ASSERT_FALSE(ink.isEmpty());

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "doubles/virtual_clock.h"
+#include "game/rules.h"
 #include "window_fixture.h"
 
 namespace {
@@ -15,9 +16,9 @@ class PlayTest : public WindowTest {
 
   void SetUp() override {
     WindowTest::SetUp();
-    clock.attach({&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4});
+    clock.attach(session.timers);
     dispatcher.afterEach([this] { clock.reconcile(); });
-    dispatcher.run([this] { form.FormCreate(&form); });
+    session.start();
     // A plain picture under the board, so that any uncovered pixel shows it.
     auto picture = std::make_shared<Bitmap>();
     picture->Width = picture->Height = 320;
@@ -27,21 +28,16 @@ class PlayTest : public WindowTest {
       picture->Rgb[i + 1] = qGreen(kPictureColour);
       picture->Rgb[i + 2] = qBlue(kPictureColour);
     }
-    form.Image1.Picture = picture;
+    form.picture.Picture = picture;
     syncView();
   }
 
-  int quotient() const {
-    const std::string& p = form.Panel[1].Caption;
-    const auto colon = p.find(':');
-    return std::stoi(p.substr(0, colon - 1)) / std::stoi(p.substr(colon + 2, 1));
-  }
-  // The tile a child would click: a visible one showing the answer to the problem on the panel.
+  // The tile a child would click: a visible one showing the answer to the problem on show.
   int tileWithTheAnswer() const {
+    const int quotient = problemOnShow(game()).quotient();
     for (int i = kFirstAnswerTile; i <= kLastBorderTile; ++i) {
-      const TxpButton& b = form.xpButton[i];
-      if (b.Visible && !b.Caption.empty() && b.Font.Color != clGreen && std::stoi(b.Caption) == quotient())
-        return i;
+      const bool answered = game().answeredRight[static_cast<std::size_t>(i - 1)];
+      if (form.tile(i).Visible && !answered && tileNumber(session.course(), game(), i) == quotient) return i;
     }
     return 0;
   }
@@ -50,7 +46,7 @@ class PlayTest : public WindowTest {
   }
   void answer() {
     const int tile = tileWithTheAnswer();
-    ASSERT_NE(tile, 0) << "nothing on the board answers " << form.Panel[1].Caption;
+    ASSERT_NE(tile, 0) << "nothing on the board answers " << form.problemLine.Caption;
     clickOn("xpButton" + std::to_string(tile));
     clock.Advance(600);
   }
@@ -63,19 +59,19 @@ TEST_F(PlayTest, ARightAnswerVanishesAndUncoversThePicture) {
   const QPoint centre = centreOf(name);
   EXPECT_NE(pixelAt(centre), kPictureColour) << "the tile covers the picture";
   clickOn(name);
-  EXPECT_EQ(form.RightCount, 1);
+  EXPECT_EQ(game().rightAnswers, 1);
   clock.Advance(600);
   EXPECT_FALSE(widget(name)->isVisible());
   EXPECT_EQ(pixelAt(centre), kPictureColour);
 }
 
 TEST_F(PlayTest, AWholeGameWithTheMouseEndsInTheFlashingVictory) {
-  for (int round = 1; !form.Label8.Visible; ++round) {
+  for (int round = 1; !form.victoryCaption.Visible; ++round) {
     ASSERT_LE(round, 9) << "the game does not end";
-    const int problems = form.Level == 9 ? 25 : 9;
+    const int problems = static_cast<int>(game().asked.size());
     for (int i = 0; i < problems; ++i) answer();
     clock.Advance(600);
-    if (form.Label8.Visible) break;
+    if (form.victoryCaption.Visible) break;
     EXPECT_TRUE(widget("Memo1")->isVisible()) << "the praise stands over the problem panel";
     clickOn("xpButton26");
     clock.Advance(1300);
@@ -83,9 +79,9 @@ TEST_F(PlayTest, AWholeGameWithTheMouseEndsInTheFlashingVictory) {
   EXPECT_TRUE(widget("Label8")->isVisible());
   // Every tile has vanished: the whole picture shows around the victory caption.
   EXPECT_EQ(pixelAt(inWindow("Image1", {10, 10})), kPictureColour);
-  const TColor before = form.Label8.Font.Color;
+  const TColor before = form.victoryCaption.Font.Color;
   clock.Advance(400);
-  EXPECT_NE(form.Label8.Font.Color, before) << "the caption flashes";
+  EXPECT_NE(form.victoryCaption.Font.Color, before) << "the caption flashes";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The real window over a form whose seams are doubles; counts the events the dispatcher runs.
+// The real window over a game whose seams are doubles; counts the events the dispatcher runs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,10 +12,10 @@
 #include "board/form.h"
 #include "core/dispatcher.h"
 #include "desktop/qt/main_window.h"
-#include "doubles/form_with_doubles.h"
 #include "doubles/scripted_random.h"
+#include "doubles/session_with_doubles.h"
 
-class WindowTest : public ::testing::Test, protected FormWithDoubles<ScriptedRandom> {
+class WindowTest : public ::testing::Test, protected SessionWithDoubles<ScriptedRandom> {
  protected:
   InputRules input{form, dispatcher};
   std::unique_ptr<MainWindow> window;

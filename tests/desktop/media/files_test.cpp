@@ -1,4 +1,4 @@
-// Showing picture files and playing sound files through the window, on the real JPEG loader and
+// Showing picture files and playing sound files through the game's session, on the real JPEG loader and
 // SDL sound device: what each kind of bad file does, and the names and sizes that reach them.
 #include <gtest/gtest.h>
 #include <jerror.h>  // the decoder's error numbers
@@ -15,11 +15,12 @@
 #include <vector>
 
 #include "art/kit/jpeg_writer.h"
-#include "board/form.h"
+#include "board/game_session.h"
 #include "core/errors.h"
 #include "desktop/services/disk_files.h"
 #include "desktop/services/jpeg_loader.h"
 #include "desktop/services/sdl_sound.h"
+#include "doubles/recording_error_box.h"
 #include "doubles/recording_url_opener.h"
 #include "doubles/scripted_random.h"
 #include "game_fixture.h"
@@ -75,8 +76,8 @@ struct BadInput {
   Media media;
   std::function<void(const TempDirectory&)> lay;  // what lies in the current directory
   Outcome outcome;
-  const std::type_info* error = nullptr;  // Rejected: the exact error type
-  std::string message = "";               // Rejected: the whole message
+  const std::type_info* error = nullptr;               // Rejected: the exact error type
+  std::string message = "";                            // Rejected: the whole message
   std::function<bool(const Bitmap&)> shows = nullptr;  // Shown: what the new picture looks like
   bool unreadable = false;                             // the file has no read permission
 };
@@ -135,33 +136,34 @@ std::vector<BadInput> badInputs() {
       {"MissingSound", Media::Sound, layOtherFiles, Outcome::Ignored},
       {"FolderNamedLikeThePicture", Media::Picture, layFolder(kPicture), Outcome::Ignored},
       {"FolderNamed03Wav", Media::Sound, layFolder(kSoundFile), Outcome::Ignored},
-      {"EmptyPicture", Media::Picture, layFile(kPicture, {}), Outcome::Rejected, &typeid(EJPEG),
+      {"EmptyPicture", Media::Picture, layFile(kPicture, {}), Outcome::Rejected, &typeid(PictureError),
        jpegError(JERR_INPUT_EMPTY)},
-      {"EmptySound", Media::Sound, layFile(kSoundFile, {}), Outcome::Rejected, &typeid(EMCIDeviceError),
+      {"EmptySound", Media::Sound, layFile(kSoundFile, {}), Outcome::Rejected, &typeid(SoundError),
        "Cannot play file \"Bin/Melody/03.wav\". It is not a wave sound."},
       // Decoded as far as the data goes, gray below, as the decoder does with a picture cut short.
       {"TruncatedJpeg", Media::Picture, layFile(kPicture, truncatedJpeg()), Outcome::Shown, nullptr, "",
        [](const Bitmap& b) {
          return near(b, 0, 0, {0, 0, 255}) && near(b, 319, 319, {128, 128, 128});
        }},
-      {"PngNamedJpg", Media::Picture, layFile(kPicture, kPng), Outcome::Rejected, &typeid(EJPEG),
+      {"PngNamedJpg", Media::Picture, layFile(kPicture, kPng), Outcome::Rejected, &typeid(PictureError),
        jpegError(JERR_NO_SOI)},
       {"UnreadablePicture", Media::Picture, layUnreadable(kPicture), Outcome::Rejected,
-       &typeid(EPlatformError), "Cannot open file \"Bin/Image/7.jpg\". Permission denied", nullptr, true},
+       &typeid(FileError), "Cannot open file \"Bin/Image/7.jpg\". Permission denied", nullptr, true},
       {"UnreadableSound", Media::Sound, layUnreadable(kSoundFile), Outcome::Rejected,
-       &typeid(EMCIDeviceError), "Cannot open file \"Bin/Melody/03.wav\". Permission denied", nullptr, true},
+       &typeid(SoundError), "Cannot open file \"Bin/Melody/03.wav\". Permission denied", nullptr, true},
       {"WavWithBrokenHeader", Media::Sound, layFile(kSoundFile, brokenHeaderWav()), Outcome::Rejected,
-       &typeid(EMCIDeviceError), "Cannot play file \"Bin/Melody/03.wav\". Its sound format describes no sound."},
+       &typeid(SoundError),
+       "Cannot play file \"Bin/Melody/03.wav\". Its sound format describes no sound."},
       // The header claims 65,500 x 65,500: larger than any view decodes, refused before decoding.
       {"JpegClaiming65500Square", Media::Picture,
        layFile(kPicture, claimSize(encodeJpeg(quadrantImage(16, 16)), 65500, 65500)), Outcome::Rejected,
-       &typeid(EPlatformError),
+       &typeid(FileError),
        "Cannot show file \"Bin/Image/7.jpg\". Its picture of 65500 x 65500 pixels is larger than 64 "
        "megapixels."},
       // Refused at its first bytes, without reading the rest.
-      {"SparsePictureOf8GiB", Media::Picture, layHuge(kPicture), Outcome::Rejected, &typeid(EJPEG),
+      {"SparsePictureOf8GiB", Media::Picture, layHuge(kPicture), Outcome::Rejected, &typeid(PictureError),
        jpegError(JERR_NO_SOI)},
-      {"SparseSoundOf8GiB", Media::Sound, layHuge(kSoundFile), Outcome::Rejected, &typeid(EMCIDeviceError),
+      {"SparseSoundOf8GiB", Media::Sound, layHuge(kSoundFile), Outcome::Rejected, &typeid(SoundError),
        "Cannot play file \"Bin/Melody/03.wav\". It is larger than 64 MiB."},
       // Read as far as the file holds and played: the claim neither stalls nor fails the game.
       {"WavClaimingGigabytes", Media::Sound, layFile(kSoundFile, wavClaimingGigabytes()), Outcome::Shown},
@@ -179,7 +181,7 @@ std::vector<BadInput> badInputs() {
   };
 }
 
-// The window with the real loader and sound device, in a fresh current directory.
+// The game's session with the real loader and sound device, in a fresh current directory.
 class MediaFiles : public ::testing::Test {
  protected:
   TempDirectory dir;
@@ -188,7 +190,9 @@ class MediaFiles : public ::testing::Test {
   JpegPictureLoader pictures;
   SdlSoundDevice sound;
   RecordingUrlOpener urls;
-  TForm1 form{FormServices{files, random, pictures, sound, urls}};
+  RecordingErrorBox errorBox;
+  GameSession session{{files, random, pictures, sound, urls, errorBox}};
+  const BoardState& board() const { return session.board(); }
 };
 
 class BadMediaFile : public MediaFiles, public ::testing::WithParamInterface<BadInput> {};
@@ -197,18 +201,16 @@ class BadMediaFile : public MediaFiles, public ::testing::WithParamInterface<Bad
 
 TEST_P(BadMediaFile, IsSkippedRefusedOrShownAsTheGameExpects) {
   const BadInput& row = GetParam();
-  const BitmapPtr onShow = std::make_shared<Bitmap>();
-  form.Image1.Picture = onShow;
   layBytes(dir, kEarlierSound, silentWav(5, 1, 8000, 8));
-  form.PlaySoundFile(kEarlierSound);
+  session.playSound(kEarlierSound);
   ASSERT_TRUE(sound.playing());
   row.lay(dir);
 
   const auto request = [&] {
     if (row.media == Media::Picture) {
-      form.ShowPictureFile(kPicture);
+      session.showPicture(kPicture);
     } else {
-      form.PlaySoundFile(kSound);
+      session.playSound(kSound);
     }
   };
   std::unique_ptr<AsUnprivileged> unprivileged;
@@ -229,20 +231,21 @@ TEST_P(BadMediaFile, IsSkippedRefusedOrShownAsTheGameExpects) {
   }
   unprivileged.reset();
 
+  // The window's built-in picture stays on show until a file brings one.
   if (row.media == Media::Picture) {
     if (row.outcome == Outcome::Shown) {
-      ASSERT_NE(form.Image1.Picture, onShow);
-      ASSERT_EQ(form.Image1.Picture->Width, 320);
-      ASSERT_EQ(form.Image1.Picture->Height, 320);
-      EXPECT_TRUE(row.shows(*form.Image1.Picture));
+      ASSERT_NE(board().picture, nullptr);
+      ASSERT_EQ(board().picture->Width, 320);
+      ASSERT_EQ(board().picture->Height, 320);
+      EXPECT_TRUE(row.shows(*board().picture));
     } else {
-      EXPECT_EQ(form.Image1.Picture, onShow);
+      EXPECT_EQ(board().picture, nullptr);
     }
   } else {
     const bool ignored = row.outcome == Outcome::Ignored;
-    EXPECT_EQ(form.MediaPlayer1.FileName, ignored ? kEarlierSound : kSound);
+    EXPECT_EQ(board().sound, ignored ? kEarlierSound : kSound);
     EXPECT_EQ(sound.playing(), row.outcome != Outcome::Rejected);
-    EXPECT_EQ(form.Image1.Picture, onShow);
+    EXPECT_EQ(board().picture, nullptr);
   }
 }
 
@@ -252,11 +255,11 @@ INSTANTIATE_TEST_SUITE_P(EachKind, BadMediaFile, ::testing::ValuesIn(badInputs()
 TEST_F(MediaFiles, DecodesPicturesAtTheImagesSizeTimesThePictureScale) {
   layBytes(dir, "Bin/Image/26.jpg", encodeJpeg(quadrantImage(200, 300)));
   for (double scale : {1.0, 1.25, 1.5, 2.0}) {
-    form.PictureScale = scale;
-    form.ShowPictureFile("Bin\\Image\\26.jpg");  // read with "/" as the separator
-    ASSERT_NE(form.Image1.Picture, nullptr);
-    EXPECT_EQ(form.Image1.Picture->Width, std::lround(320 * scale)) << scale;
-    EXPECT_EQ(form.Image1.Picture->Height, std::lround(320 * scale)) << scale;
+    session.form.PictureScale = scale;
+    session.showPicture("Bin\\Image\\26.jpg");  // read with "/" as the separator
+    ASSERT_NE(board().picture, nullptr);
+    EXPECT_EQ(board().picture->Width, std::lround(320 * scale)) << scale;
+    EXPECT_EQ(board().picture->Height, std::lround(320 * scale)) << scale;
   }
 }
 
@@ -268,10 +271,9 @@ TEST_F(MediaFiles, ShowsEveryPhotoStandingAsItWasTaken) {
     std::filesystem::create_directories("Bin/Image");
     std::filesystem::copy_file("photos/orientation-" + std::to_string(orientation) + ".jpg", kPicture,
                                std::filesystem::copy_options::overwrite_existing);
-    form.Image1.Picture = nullptr;
-    form.ShowPictureFile(kPicture);
-    ASSERT_NE(form.Image1.Picture, nullptr);
-    const Bitmap& b = *form.Image1.Picture;
+    session.showPicture(kPicture);
+    ASSERT_NE(board().picture, nullptr);
+    const Bitmap& b = *board().picture;
     ASSERT_EQ(b.Width, 320);
     ASSERT_EQ(b.Height, 320);
     EXPECT_TRUE(near(b, 4, 4, {255, 0, 0}));
@@ -287,9 +289,9 @@ TEST_F(MediaFiles, PlaysASoundKeepingItsNameAsTheGameWroteIt) {
   for (const char* file : {kSoundFile, "bin/MELODY/03.Wav"}) {
     TempDirectory inner;
     layBytes(inner, file, silentWav(5, 1, 8000, 8));
-    form.MediaPlayer1.FileName.clear();
-    form.PlaySoundFile(kSound);
-    EXPECT_EQ(form.MediaPlayer1.FileName, kSound) << file;
+    GameSession fresh{{files, random, pictures, sound, urls, errorBox}};
+    fresh.playSound(kSound);
+    EXPECT_EQ(fresh.board().sound, kSound) << file;
     EXPECT_TRUE(sound.playing()) << file;
   }
 }

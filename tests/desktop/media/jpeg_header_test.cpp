@@ -26,7 +26,7 @@ std::string verdict(const Read& read) {
   try {
     read();
     return "";
-  } catch (const EPlatformError& e) {
+  } catch (const FileError& e) {
     return e.what();
   }
 }

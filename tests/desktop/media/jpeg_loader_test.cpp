@@ -177,7 +177,7 @@ TEST(DecodeJpeg, RejectsWhatTheDecoderRejectsWithItsOwnErrorNumber) {
     try {
       decodeJpeg(c.data, 320, 320, kName);
       ADD_FAILURE() << c.what << " decoded";
-    } catch (const EJPEG& e) {
+    } catch (const PictureError& e) {
       EXPECT_EQ(e.what(), jpegError(c.code)) << c.what;
     }
   }
@@ -217,9 +217,9 @@ TEST(JpegPictureLoader, NamesTheFileAndTheReasonWhenItCannotReadIt) {
     try {
       JpegPictureLoader().loadFile(c.path, 320, 320);
       ADD_FAILURE() << c.path << " loaded";
-    } catch (const EJPEG&) {
+    } catch (const PictureError&) {
       ADD_FAILURE() << c.path << " was taken for a bad picture";
-    } catch (const EPlatformError& e) {
+    } catch (const FileError& e) {
       EXPECT_STREQ(e.what(), c.message);
     }
   }

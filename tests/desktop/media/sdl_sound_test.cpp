@@ -67,7 +67,7 @@ TEST_F(SdlSoundTest, AFileItCannotOpenStopsTheEarlierSoundAndSaysWhy) {
     try {
       device.open(c.path);
       ADD_FAILURE() << c.path << " opened";
-    } catch (const EMCIDeviceError& e) {
+    } catch (const SoundError& e) {
       EXPECT_STREQ(e.what(), c.message);
     }
     EXPECT_FALSE(device.playing()) << c.path;
@@ -91,7 +91,7 @@ TEST_F(SdlSoundTest, PlaysEveryEncodingOfTheSoundSet) {
   try {
     device.open(gsm);
     ADD_FAILURE() << "GSM opened";
-  } catch (const EMCIDeviceError& e) {
+  } catch (const SoundError& e) {
     EXPECT_EQ(e.what(),
               "Cannot play file \"" + gsm + "\". Its sound encoding (GSM 6.10) is not one this game plays.");
   }

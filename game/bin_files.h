@@ -9,9 +9,9 @@
 constexpr int kRoundPictures = 25;
 constexpr int kFinalPicture = 26;
 
-// The picture and the melody of a name such as "7" or "26".
-std::string picturePath(const std::string& name);  // Bin/Image/<name>.jpg
-std::string melodyPath(const std::string& name);   // Bin/Melody/<name>.wav
+// The picture and the melody numbered 7 are Bin/Image/7.jpg and Bin/Melody/7.wav.
+std::string picturePath(int number);
+std::string melodyPath(int number);
 // The four sounds that are not a picture's melody, named with "\\" as the game has always named them.
 inline constexpr char kGoSound[] = "Bin\\Melody\\01.wav";       // the Go button
 inline constexpr char kWrongSound[] = "Bin\\Melody\\02.wav";    // a wrong answer
@@ -22,6 +22,6 @@ inline constexpr char kVictorySound[] = "Bin\\Melody\\26.wav";  // the end of th
 // Go button's.
 std::vector<std::string> tapSounds();
 
-// Every file the game may open, each once, with "/" separators: the tap sounds first, then the rounds' pictures with their melodies by number, then the final's picture
-// and the victory.
+// Every file the game may open, each once, with "/" separators: the tap sounds first, then the rounds'
+// pictures with their melodies by number, then the final's picture and the victory.
 std::vector<std::string> binFiles();

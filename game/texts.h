@@ -1,4 +1,5 @@
-// Every text of the interface that depends on the language, in Russian, Ukrainian and English.
+// Every text of the interface that depends on the language, in Russian, Ukrainian and English, and
+// the texts the window shows before a language is chosen.
 #pragma once
 
 enum class Language { Russian, Ukrainian, English };
@@ -25,13 +26,11 @@ struct LanguageTexts {
   const char* rightAnswers;
 };
 
-inline constexpr const char* kCreditRussian = "Kelmora © 2026, авторы";
-
 inline constexpr LanguageTexts kRussianTexts = {
     "Kelmora 1.0",
     "Скачать эту и другие программы на сайте:",
     "Сайт раработчика:",
-    kCreditRussian,
+    "Kelmora © 2026, авторы",
     "Перейти",
     "Финал",
     "Хорошо! Но допускаешь ошибки!",
@@ -83,3 +82,30 @@ inline constexpr LanguageTexts kEnglishTexts = {
     "Wrong answers",
     "Right answers",
 };
+
+// Before any choice the window speaks Russian as it was designed: its title without the version,
+// and the developer's line spelt as the design spells it.
+inline constexpr LanguageTexts kStartTexts = {
+    "Kelmora",
+    kRussianTexts.label1,
+    "Сайт разработчика:",
+    kRussianTexts.label5,
+    kRussianTexts.goButton,
+    kRussianTexts.finalPanel,
+    kRussianTexts.retryLine1,
+    kRussianTexts.retryLevelLine2,
+    kRussianTexts.retryFinalLine2,
+    kRussianTexts.retryButton,
+    kRussianTexts.praiseLine1,
+    kRussianTexts.praiseLevelLine2,
+    kRussianTexts.praiseFinalLine2,
+    kRussianTexts.victory,
+    kRussianTexts.wrongAnswers,
+    kRussianTexts.rightAnswers,
+};
+
+constexpr const LanguageTexts& textsOf(Language language) {
+  return language == Language::Ukrainian ? kUkrainianTexts
+         : language == Language::English ? kEnglishTexts
+                                         : kRussianTexts;
+}

@@ -1,0 +1,41 @@
+// A course: the rounds a run plays, in their order, each with its problem set and the rule its
+// order is drawn by, and the final. The designed course drills division by 2 to 9.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/problem.h"
+#include "game/tiles.h"
+
+// A group of places in a round's order: places first to last ask slots first to last. A drawn
+// group asks them in an order drawn afresh at every deal, its last slot always last; a repeating
+// group asks them in the order of the group that begins at place `repeats`.
+struct DrawGroup {
+  int first;
+  int last;
+  int repeats = 0;  // 0: drawn
+};
+using DrawRule = std::vector<DrawGroup>;
+
+struct Round {
+  std::vector<Problem> problems;  // by slot, slot 1 first; a deal asks every one of them
+  DrawRule draw;                  // draws at least as many places as the round has problems
+};
+
+struct Course {
+  Round opening;              // the first round of a run, dealt at start-up
+  std::vector<Round> rounds;  // in their order; a round with mistakes is dealt again
+  Round final;                // answered on every tile, the border tiles with their own numbers
+  std::array<int, kLastBorderTile - kFirstBorderTile + 1> borderNumbers;  // tiles 10 to 25
+};
+
+// The course of the game as it was designed.
+const Course& designedCourse();
+
+// The round a deal is of: one of the course's rounds by its index, the final at the index past
+// the last, or the opening.
+const Round& roundOf(const Course& course, int round, bool opening = false);
+bool isFinal(const Course& course, int round);
+// The divisor a regular round drills; 0 for the final.
+int divisorOf(const Course& course, int round);

@@ -1,0 +1,93 @@
+// What goes into the game (moves) and what comes out of it (events).
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "game/problem.h"
+#include "game/texts.h"
+
+// The moves: what a person did, and the ends of the window's animations, which are the game's time.
+namespace move {
+struct Start {};  // the window is made: the first picture and round
+struct Answer {
+  int tile;  // the tile clicked, or reached by a digit key
+};
+struct PressGo {};
+struct ChooseLanguage {
+  Language language;
+};
+struct BlinkEnded {};   // the blink of the last right answer has run out: the round may be decided
+struct RevealEnded {};  // a perfect round's picture is wholly on show
+struct DealtIn {};      // the deal-in has brought every tile back: the next picture goes under them
+}  // namespace move
+
+using Move = std::variant<move::Start, move::Answer, move::PressGo, move::ChooseLanguage, move::BlinkEnded,
+                          move::RevealEnded, move::DealtIn>;
+
+// The events: what the game did, in order. A sound or a picture to show is for the window to
+// play or show; the others change the state.
+namespace event {
+struct SoundToPlay {
+  std::string file;  // a Bin file's name
+  friend bool operator==(const SoundToPlay&, const SoundToPlay&) = default;
+};
+struct PictureToShow {
+  std::string file;
+  friend bool operator==(const PictureToShow&, const PictureToShow&) = default;
+};
+struct PictureChosen {
+  int picture;
+  bool newCycle;  // every picture had been shown: the cycle begins again with this one
+  friend bool operator==(const PictureChosen&, const PictureChosen&) = default;
+};
+struct RoundDealt {
+  int round;
+  bool opening;
+  std::vector<int> order;  // the slot each place asks, from place 1
+  friend bool operator==(const RoundDealt&, const RoundDealt&) = default;
+};
+// A tile's answer judged against the problem on show: which deal of the run and which place in it
+// say when.
+struct AnswerJudged {
+  int tile;
+  Problem problem;
+  bool right;
+  bool firstTry;  // no wrong answer to this problem came before
+  int deal;
+  int place;
+  friend bool operator==(const AnswerJudged&, const AnswerJudged&) = default;
+};
+struct AnswerShown {  // the last right answer's blink is over
+  friend bool operator==(const AnswerShown&, const AnswerShown&) = default;
+};
+struct RoundWon {  // a perfect regular round: its picture is revealed
+  int round;
+  friend bool operator==(const RoundWon&, const RoundWon&) = default;
+};
+struct RoundToReplay {  // a round with mistakes: the Go button deals it again
+  int round;
+  friend bool operator==(const RoundToReplay&, const RoundToReplay&) = default;
+};
+struct NextRoundReached {  // the revealed round's praise; the Go button deals the next
+  int round;
+  friend bool operator==(const NextRoundReached&, const NextRoundReached&) = default;
+};
+struct FinalWon {  // the final answered through without a mistake
+  friend bool operator==(const FinalWon&, const FinalWon&) = default;
+};
+struct Victory {
+  friend bool operator==(const Victory&, const Victory&) = default;
+};
+struct LanguagePicked {
+  Language language;
+  bool takesEffect;
+  friend bool operator==(const LanguagePicked&, const LanguagePicked&) = default;
+};
+}  // namespace event
+
+using Event = std::variant<event::SoundToPlay, event::PictureToShow, event::PictureChosen, event::RoundDealt,
+                           event::AnswerJudged, event::AnswerShown, event::RoundWon, event::RoundToReplay,
+                           event::NextRoundReached, event::FinalWon, event::Victory, event::LanguagePicked>;
+using Events = std::vector<Event>;

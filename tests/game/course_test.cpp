@@ -1,0 +1,89 @@
+// The designed course: what each round asks, the opening's order, and the final's board.
+#include "game/course.h"
+
+#include <map>
+#include <set>
+
+#include "rules_fixture.h"
+
+TEST(Course, EveryRegularRoundAsksEachQuotientOnceOfItsOwnDivisor) {
+  // {round, divisor, the problem in its last slot, always asked last}
+  const struct {
+    int round, divisor;
+    Problem last;
+  } rounds[] = {{0, 2, {18, 2}}, {1, 3, {24, 3}}, {2, 4, {36, 4}}, {3, 5, {40, 5}},
+                {4, 6, {54, 6}}, {5, 7, {49, 7}}, {6, 8, {64, 8}}, {7, 9, {63, 9}}};
+  const Course& c = designedCourse();
+  ASSERT_EQ(c.rounds.size(), 8u);
+  for (const auto& r : rounds) {
+    const Round& round = roundOf(c, r.round);
+    EXPECT_EQ(divisorOf(c, r.round), r.divisor);
+    std::set<int> quotients;
+    for (const Problem& p : round.problems) {
+      EXPECT_EQ(p.divisor, r.divisor) << "round " << r.round;
+      EXPECT_EQ(p.dividend % p.divisor, 0) << "round " << r.round;
+      quotients.insert(p.quotient());
+    }
+    EXPECT_EQ(quotients, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9})) << "round " << r.round;
+    EXPECT_EQ(round.problems.back(), r.last) << "round " << r.round;
+  }
+}
+
+// Each regular set holds (k x d) : d in slot k, but for the slots its own table moves.
+TEST(Course, EverySlotOfEveryRegularSetAsTabled) {
+  const std::map<std::pair<int, int>, Problem> moved = {
+      {{1, 8}, {27, 3}}, {{1, 9}, {24, 3}}, {{3, 8}, {45, 5}}, {{3, 9}, {40, 5}},
+      {{5, 7}, {63, 7}}, {{5, 8}, {56, 7}}, {{5, 9}, {49, 7}}, {{6, 8}, {72, 8}},
+      {{6, 9}, {64, 8}}, {{7, 7}, {81, 9}}, {{7, 8}, {72, 9}}, {{7, 9}, {63, 9}}};
+  const Course& c = designedCourse();
+  for (int round = 0; round < 8; ++round) {
+    const int d = round + 2;
+    for (int slot = 1; slot <= 9; ++slot) {
+      const auto m = moved.find({round, slot});
+      const Problem expected = m != moved.end() ? m->second : Problem{slot * d, d};
+      EXPECT_EQ(c.rounds[static_cast<std::size_t>(round)].problems[static_cast<std::size_t>(slot - 1)],
+                expected)
+          << "round " << round << " slot " << slot;
+    }
+  }
+}
+
+TEST(Course, TheOpeningIsDivisionByTwoWithSixteenAskedLast) {
+  const Course& c = designedCourse();
+  std::vector<Problem> swapped = c.rounds.front().problems;
+  std::swap(swapped[7], swapped[8]);
+  EXPECT_EQ(c.opening.problems, swapped);
+  EXPECT_EQ(c.opening.problems.back(), (Problem{16, 2}));
+}
+
+TEST(Course, TheFinalsQuotientsAreTheNumbersOnItsTiles) {
+  Rules r;
+  r.make(move::Start{});
+  r.reach(8);
+  ASSERT_TRUE(isFinal(r.course, r.state.roundDealt));
+  std::multiset<int> asked, board;
+  for (const Problem& p : r.course.final.problems) asked.insert(p.quotient());
+  for (int tile = 1; tile <= kTiles; ++tile) board.insert(tileNumber(r.course, r.state, tile));
+  EXPECT_EQ(asked, board);
+  EXPECT_EQ(board.count(1), 1u);
+  EXPECT_EQ(board.count(8), 4u);
+  EXPECT_EQ(board.count(9), 4u);
+  // The board of the final, row by row, by tile number and the number it shows.
+  const int rows[5][5] = {
+      {10, 14, 15, 16, 11}, {20, 1, 2, 3, 23}, {21, 4, 5, 6, 24}, {22, 7, 8, 9, 25}, {12, 18, 17, 19, 13}};
+  const int numbers[5][5] = {
+      {3, 7, 5, 6, 4}, {8, 1, 2, 3, 9}, {3, 4, 5, 6, 4}, {5, 7, 8, 9, 6}, {7, 8, 9, 8, 9}};
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 5; ++col)
+      EXPECT_EQ(tileNumber(r.course, r.state, rows[row][col]), numbers[row][col]) << rows[row][col];
+}
+
+TEST(Course, TheBorderTilesShowNoNumberBeforeTheFinal) {
+  Rules r;
+  r.make(move::Start{});
+  r.reach(7);
+  for (int tile = kFirstBorderTile; tile <= kLastBorderTile; ++tile)
+    EXPECT_EQ(tileNumber(r.course, r.state, tile), 0) << tile;
+  for (int tile = kFirstAnswerTile; tile <= kLastAnswerTile; ++tile)
+    EXPECT_EQ(tileNumber(r.course, r.state, tile), tile);
+}

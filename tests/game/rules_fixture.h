@@ -1,0 +1,88 @@
+// The rules alone, without a window: the designed course, scripted draws, and moves made as the
+// session makes them, each event evolving the state. Events print readably in failures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "doubles/scripted_random.h"
+#include "game/bin_files.h"
+#include "game/rules.h"
+
+namespace event {
+
+inline void PrintTo(const SoundToPlay& e, std::ostream* out) { *out << "sound " << e.file; }
+inline void PrintTo(const PictureToShow& e, std::ostream* out) { *out << "picture " << e.file; }
+inline void PrintTo(const PictureChosen& e, std::ostream* out) {
+  *out << "picture chosen " << e.picture << (e.newCycle ? ", a new cycle" : "");
+}
+inline void PrintTo(const RoundDealt& e, std::ostream* out) {
+  *out << "round " << e.round << (e.opening ? " (the opening)" : "") << " dealt, order";
+  for (int slot : e.order) *out << " " << slot;
+}
+inline void PrintTo(const AnswerJudged& e, std::ostream* out) {
+  *out << "tile " << e.tile << " judged " << (e.right ? "right" : "wrong") << " for " << e.problem.dividend
+       << " : " << e.problem.divisor << (e.firstTry ? ", first try" : "") << ", deal " << e.deal << " place "
+       << e.place;
+}
+inline void PrintTo(const AnswerShown&, std::ostream* out) { *out << "answer shown"; }
+inline void PrintTo(const RoundWon& e, std::ostream* out) { *out << "round " << e.round << " won"; }
+inline void PrintTo(const RoundToReplay& e, std::ostream* out) {
+  *out << "round " << e.round << " to replay";
+}
+inline void PrintTo(const NextRoundReached& e, std::ostream* out) {
+  *out << "round " << e.round << " reached";
+}
+inline void PrintTo(const FinalWon&, std::ostream* out) { *out << "final won"; }
+inline void PrintTo(const Victory&, std::ostream* out) { *out << "victory"; }
+inline void PrintTo(const LanguagePicked& e, std::ostream* out) {
+  *out << "language " << static_cast<int>(e.language) << " picked" << (e.takesEffect ? ", in effect" : "");
+}
+
+}  // namespace event
+
+struct Rules {
+  const Course& course = designedCourse();
+  ScriptedRandom random;
+  GameState state;
+
+  Events make(const Move& move) {
+    const Events events = decide(course, state, move, random);
+    for (const Event& e : events) state = evolve(course, std::move(state), e);
+    return events;
+  }
+
+  // A tile not yet answered that shows `number`; 0 for none.
+  int tileShowing(int number) const {
+    for (int t = kFirstAnswerTile; t <= kLastBorderTile; ++t) {
+      if (!state.answeredRight[static_cast<std::size_t>(t - 1)] && tileNumber(course, state, t) == number)
+        return t;
+    }
+    return 0;
+  }
+  int rightTile() const { return tileShowing(problemOnShow(state).quotient()); }
+  int wrongTile() const { return tileShowing(problemOnShow(state).quotient() % 9 + 1); }
+
+  // A right answer and the end of its blink.
+  Events answerRight() {
+    make(move::Answer{rightTile()});
+    return make(move::BlinkEnded{});
+  }
+  // The deal answered through, `mistakes` wrong answers first.
+  Events answerAll(int mistakes = 0) {
+    for (int i = 0; i < mistakes; ++i) make(move::Answer{wrongTile()});
+    Events last;
+    while (state.rightAnswers < static_cast<int>(state.asked.size())) last = answerRight();
+    return last;
+  }
+  // Perfect rounds, each revealed and the next dealt in, until `round` is dealt.
+  void reach(int round) {
+    while (state.roundDealt < round) {
+      answerAll();
+      make(move::RevealEnded{});
+      make(move::PressGo{});
+      make(move::DealtIn{});
+    }
+  }
+};
