@@ -5,28 +5,50 @@
 // rounds may ask for.
 
 import { binFiles } from './bin_files.js';
-import { drawingCalls } from './drawing.js';
-import { errorBox } from './error_box.js';
-import { files } from './files.js';
-import { pictures } from './pictures.js';
-import { placing } from './placing.js';
-import { connect, nextTurn } from './queue.js';
-import { random } from './random.js';
-import { sound } from './sound.js';
+import { createDrawing } from './drawing.js';
+import { createErrorBox } from './error_box.js';
+import { askServer, createFiles } from './files.js';
+import { listenToInput } from './input.js';
+import { createPictures } from './pictures.js';
+import { createPlacing } from './placing.js';
+import { callGame, calls } from './protocol.js';
+import { createQueue } from './queue.js';
+import { createRandom } from './random.js';
+import { createSound } from './sound.js';
 import { offerTeacherSet } from './teacher_page.js';
 import { teacherSet } from './teacher_set.js';
-import { timers } from './timers.js';
+import { createTimers } from './timers.js';
 
 // The window on screen, or the page saying the game could not load.
 let settle;
 const settled = new Promise((go) => { settle = go; });
 
+// What the page's early script has done before this came: placed the window, kept the input.
+const early = globalThis.kelmoraEarly;
+
 // A game that cannot load says so, as the page's early script does.
 function cannotLoad(error) {
   console.error(error);
-  globalThis.kelmoraEarly.cannotLoad();
+  early.cannotLoad();
   settle();
 }
+
+// The page's parts, each handed what it needs. Events wait their turn in one queue.
+const { nextTurn, connect, post, draw, drawLater, drawNow } = createQueue();
+const random = createRandom();
+const sound = createSound(window);
+const errorBox = createErrorBox(document, drawNow);
+const timers = createTimers(post);
+// A Bin file's answer: from the teacher's set while one may be in use, else from the server.
+async function ask(path) {
+  const own = teacherSet.mayBeInUse ? await teacherSet.answer(path) : null;
+  return own ?? askServer(path, fetch);
+}
+const files = createFiles({ ask, teacherSet, binFiles, serviceWorker: () => navigator.serviceWorker?.controller, draw });
+const placing = createPlacing({ document, early, onScale: () => pictures.onScale() });
+const pictures = createPictures({ document, files, placing, post, onReady: (id) => drawing.pictureReady(id) });
+const input = listenToInput({ document, post, errorBox, sound });
+const drawing = createDrawing({ document, pictures, input, drawLater });
 
 // A teacher's own pictures and melodies are offered beside the window once it shows; a folder or a
 // zip dropped on the page is taken from the start.
@@ -55,7 +77,7 @@ compiled.catch(cannotLoad);
 // at the density the window shows at. The answers' sounds, needed at the first tap, follow once the
 // board is on screen, so that on a slow link they do not hold it back; the rest of the Bin folder
 // then, on a first visit once the service worker can keep it.
-globalThis.kelmoraEarly.replay();
+early.replay();
 const start = binFiles.rounds[random.nextBelow(binFiles.rounds.length)];
 const builtinReady = nextTurn().then(() => {
   const [picture] = start;
@@ -68,7 +90,7 @@ const fontsReady = Promise.all([document.fonts.load(`11px ${face}`), document.fo
 
 // The game's module, as the script that runs the wasm finds it: the page's services for the game.
 const game = {
-  files, random, pictures, sound, timers, errorBox, view: drawingCalls,
+  files, random, pictures, sound, timers, errorBox, view: drawing.calls,
   instantiateWasm(imports, receive) {
     compiled.then((wasm) => WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm)))
       .catch(cannotLoad);
@@ -79,8 +101,8 @@ const game = {
   async onRuntimeInitialized() {
     await nextTurn();  // the wasm's instantiation ends a turn of its own
     teacherSet.connect(game);
-    const started = connect((name, arg) => game.ccall(name, null, ['number'], [arg], { async: true }),
-      [['kelmoraStart', placing.startDensity], ['kelmoraView'], ['kelmoraCreate']]);
+    const started = connect((call, arg) => callGame(game, call, [arg], { async: true }),
+      [[calls.start, placing.startDensity], [calls.view], [calls.create]]);
     await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started]);
     document.getElementById('window').classList.add('shown');
     settle();

@@ -4,6 +4,7 @@
 // A new set takes the place of the one in use only once it is whole; until then nothing changes.
 
 import { binFiles } from './bin_files.js';
+import { callGame, calls } from './protocol.js';
 import { EntryRefused, ZipRefused, unpack, zipEntries } from './zip.js';
 
 // Why a chosen set is not taken: 'noStorage' (the browser keeps nothing for this page), 'nothing'
@@ -204,7 +205,7 @@ function found(items) {
 // Judges the files one at a time and keeps those the game can use in a new keeping, which then
 // takes the place of the set in use.
 async function keep({ names, picks, notUsed }, onProgress) {
-  const limitOf = (path) => game.ccall('kelmoraBinFileLimit', 'number', ['string'], [path]);
+  const limitOf = (path) => callGame(game, calls.binFileLimit, [path]);
   for (const [path, { item, shown }] of picks) {
     if (item.size > limitOf(path)) {
       notUsed.push({ name: shown, why: 'tooLarge', mib: Math.floor(limitOf(path) / 2 ** 20) });
@@ -270,7 +271,7 @@ async function keep({ names, picks, notUsed }, onProgress) {
 // 'notShown' (a picture the browser cannot draw, which the game would show gray).
 async function judge(path, bytes) {
   game.judging = bytes;
-  const said = game.ccall('kelmoraJudgeBinFile', 'string', ['string', 'number'], [path, bytes.length]);
+  const said = callGame(game, calls.judgeBinFile, [path, bytes.length]);
   game.judging = null;
   if (said) return { why: 'refused', said };
   if (!path.endsWith('.jpg')) return null;
