@@ -5,18 +5,8 @@
 
 import { binFiles } from './bin_files.js';
 import { callGame, calls } from './protocol.js';
+import { SetRefused, findSet, usableOf } from './teacher_found.js';
 import { EntryRefused, ZipRefused, unpack, zipEntries } from './zip.js';
-
-// Why a chosen set is not taken: 'noStorage' (the browser keeps nothing for this page), 'nothing'
-// (no file under the game's names), 'noneUsable' (none the game can use), 'quota' (more than the
-// browser keeps for this site, `need` in bytes), or a ZipRefused's reason and `entry`.
-// `notUsed`: the files it could not use.
-export class SetRefused extends Error {
-  constructor(why, { notUsed = [], need = 0, entry = '' } = {}) {
-    super(why);
-    Object.assign(this, { why, notUsed, need, entry });
-  }
-}
 
 const kSite = new URL('./', location.href);
 // The name of the kept set in use, under one fixed key; the set's files, each in a keeping of its own
@@ -104,7 +94,7 @@ export const teacherSet = {
       throw error instanceof ZipRefused ? new SetRefused(error.why) : error;
     }
     await gameReady;
-    return keep(found(listed), onProgress);
+    return keep(findSet(listed, binFiles.files, (path) => callGame(game, calls.binFileLimit, [path])), onProgress);
   },
   // Back to the site's Bin folder: the kept set is let go of.
   async forget() {
@@ -158,60 +148,9 @@ export async function droppedItems(dataTransfer) {
   return items;
 }
 
-// The game's names of its files ("Bin/Image/7.jpg"), by how they are found: "image/7.jpg".
-function gameNames() {
-  const names = new Map();
-  for (const path of binFiles.files) {
-    names.set(path.split('/').slice(-2).join('/').toLowerCase(), path);
-  }
-  return names;
-}
-
-// The files of the set, by the game's names, and those it could not use. The set is the folder
-// whose Image and Melody folders hold the most files under the game's names: the Bin folder itself,
-// or one somewhere below what was chosen. Names that would lead out of what was chosen, and the
-// files a Mac adds to a zip, are left out.
-function found(items) {
-  const names = gameNames();
-  const notUsed = [];
-  const roots = new Map();
-  for (const item of items) {
-    const path = item.path.replaceAll('\\', '/');
-    const parts = path.split('/').filter((part) => part !== '' && part !== '.');
-    if (path.startsWith('/') || /^[a-z]:/i.test(path) || parts.includes('..')) {
-      notUsed.push({ name: item.path, why: 'outside' });
-      continue;
-    }
-    if (parts.length < 2 || parts.some((part) => part.startsWith('.') || part === '__MACOSX')) continue;
-    const folder = parts.at(-2).toLowerCase();
-    if (folder !== 'image' && folder !== 'melody') continue;
-    const root = parts.slice(0, -2).join('/');
-    if (!roots.has(root)) roots.set(root, []);
-    roots.get(root).push({ item, name: `${folder}/${parts.at(-1).toLowerCase()}`, shown: parts.slice(-2).join('/') });
-  }
-  const score = (files) => files.filter((file) => names.has(file.name)).length;
-  const [, files = []] = [...roots].sort(([rootA, a], [rootB, b]) =>
-    score(b) - score(a) || rootA.split('/').length - rootB.split('/').length)[0] ?? [];
-  const picks = new Map();
-  for (const { item, name, shown } of files) {
-    if (!names.has(name)) notUsed.push({ name: shown, why: 'unknownName' });
-    else if (picks.has(names.get(name))) notUsed.push({ name: shown, why: 'twice' });
-    else picks.set(names.get(name), { item, shown });
-  }
-  if (picks.size === 0) throw new SetRefused('nothing', { notUsed });
-  return { names: [...names.values()], picks, notUsed };
-}
-
 // Judges the files one at a time and keeps those the game can use in a new keeping, which then
 // takes the place of the set in use.
 async function keep({ names, picks, notUsed }, onProgress) {
-  const limitOf = (path) => callGame(game, calls.binFileLimit, [path]);
-  for (const [path, { item, shown }] of picks) {
-    if (item.size > limitOf(path)) {
-      notUsed.push({ name: shown, why: 'tooLarge', mib: Math.floor(limitOf(path) / 2 ** 20) });
-      picks.delete(path);
-    }
-  }
   // What a take cut short (the page closed halfway) left behind is let go of first.
   for (const other of await caches.keys()) if (other.startsWith(kSetPrefix) && other !== inUse?.cache) await caches.delete(other);
   const need = [...picks.values()].reduce((sum, { item }) => sum + item.size, 0);
@@ -247,11 +186,7 @@ async function keep({ names, picks, notUsed }, onProgress) {
     if (error?.name === 'QuotaExceededError') throw new SetRefused('quota', { need });
     throw error;
   }
-  const count = (kind) => {
-    const all = names.filter((path) => path.startsWith(`Bin/${kind}/`));
-    return [all.filter((path) => usable.has(path)).length, all.length];
-  };
-  const set = { cache: name, pictures: count('Image'), sounds: count('Melody'), notUsed };
+  const set = { cache: name, pictures: usableOf(names, usable, 'Image'), sounds: usableOf(names, usable, 'Melody'), notUsed };
   if (usable.size === 0) {
     await caches.delete(name);
     throw new SetRefused('noneUsable', { notUsed });
