@@ -52,6 +52,11 @@ def load(path):
             sys.exit(f"{path}: call {name}: bad name, an unknown key or an unknown type given")
         if any(not NAME.match(arg) or kind not in CALL_TYPES or kind == "nothing" for arg, kind in takes):
             sys.exit(f"{path}: call {name}: an argument with a bad name or an unknown type")
+    if not all(NAME.match(name) for name in spec["drawingCalls"]):
+        sys.exit(f"{path}: drawingCalls: a bad name")
+    for way, kinds in spec["messages"].items():
+        if way not in ("toGame", "toPage") or not all(NAME.match(kind) for kind in kinds):
+            sys.exit(f"{path}: messages: a way other than toGame and toPage, or a bad name of a kind")
     for name in spec["kinds"]:
         if not NAME.match(name) or any(f[0] in dict(spec["every"]) for f in spec["kinds"][name]):
             sys.exit(f"{path}: kind {name}: bad name, or a field that every control has already")
@@ -187,6 +192,13 @@ export function splitLook(line) {{
 
 // The game's entry points, by name: what each takes and gives, as the runner's ccall names them.
 export const calls = {json.dumps(calls)};
+
+// The drawing calls the game makes, which the worker hands the page to make.
+export const drawingCalls = {json.dumps(spec["drawingCalls"])};
+
+// The kinds of message between the page and the game's worker, each way: {{ kind, ... }} each.
+export const toGame = {json.dumps({kind: kind for kind in spec["messages"]["toGame"]})};
+export const toPage = {json.dumps({kind: kind for kind in spec["messages"]["toPage"]})};
 
 // Calls the entry point `call` (one of `calls`) of the game's runner `game` with `args`.
 export function callGame(game, call, args, options) {{

@@ -165,16 +165,22 @@ export async function startWindows(exe, folder) {
   return view;
 }
 
-// The page in headless Chromium, served from `site`; the report is what kelmoraReport() returns.
+// The page in headless Chromium, served from `site`; the report is what kelmoraReport() returns in
+// the game's worker, whose script is served with the seed of its draws set before it.
 export async function startWeb(site, seed) {
-  const server = await serveSite(site);
+  const worker = readFileSync(path.join(site, 'worker.js'));
+  const server = await serveSite(site, 0, {
+    host(request, response) {
+      if (new URL(request.url, 'http://host').pathname !== '/worker.js') return false;
+      response.writeHead(200, { 'Content-Type': 'text/javascript', 'Cache-Control': 'no-store' });
+      response.end(`globalThis.kelmoraSeed = ${Number(seed)};\n${worker}`);
+      return true;
+    },
+  });
   const chromium = await launchChromium();
   const context = await chromium.browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(kDesktop);
-  await page.evaluateOnNewDocument((s) => {
-    globalThis.kelmoraSeed = s;
-  }, seed);
   await page.goto(server.url);
   // The client area's top left is where the background picture, the first control, lies.
   const clientBox = async () => (await page.$('#Image2')).boundingBox();
@@ -183,7 +189,8 @@ export async function startWeb(site, seed) {
     async report() {
       // The wasm's runner defines its functions before the wasm is instantiated; they can be called
       // once it has run.
-      const text = await page.evaluate(() => (globalThis.Module?.calledRun ? UTF8ToString(_kelmoraReport()) : ''));
+      const [game] = page.workers();
+      const text = game ? await game.evaluate(() => (globalThis.Module?.calledRun ? UTF8ToString(_kelmoraReport()) : '')) : '';
       return text ? JSON.parse(text) : null;
     },
     // The page may scale the window to its width.

@@ -36,10 +36,10 @@ function describe(el, words) {
   else if (el.getAttribute('aria-description') !== words) el.setAttribute('aria-description', words);
 }
 
-// Draws the window of the page `document`: `pictures` holds the decoded pictures by number, `input`
-// listens to each element made (input.js), `drawLater` has a drawing wait until the game waits (the
-// queue's). Gives the game's drawing calls, and `pictureReady(id)` for a picture decoded.
-export function createDrawing({ document, pictures, input, drawLater }) {
+// Draws the window of the page `document`: `pictures` holds the pictures shown by number, `input`
+// listens to each element made (input.js). Gives the game's drawing calls (`view`, one member per
+// drawing call of the protocol's), and `pictureReady(id)` for a picture decoded.
+export function createDrawing({ document, pictures, input }) {
   const menubar = document.getElementById('menubar');
   const client = document.getElementById('client');
   const controls = [];  // by the game's number: { el, kind, picture, fields, look }
@@ -167,7 +167,7 @@ export function createDrawing({ document, pictures, input, drawLater }) {
   // The page comes with the window's start-up look drawn in it, made by the build from the game's own
   // first frame: each element stands where the game makes its control, in the same order, and is that
   // control's element from then on. Until the game runs, a tap, a click or a key on them waits in the
-  // queue and is judged once the game has dealt its first problem, as if made just after.
+  // game's queue and is judged once the game has dealt its first problem, as if made just after.
   const drawnBefore = (parent, index, name) => {
     const el = parent.children[index];
     return el?.id === name ? el : null;
@@ -254,13 +254,5 @@ export function createDrawing({ document, pictures, input, drawLater }) {
     },
   };
 
-  // The game's calls, drawn when the game waits.
-  const drawingCalls = {
-    createMenuItem: (...args) => drawLater(() => view.createMenuItem(...args)),
-    create: (...args) => drawLater(() => view.create(...args)),
-    look: (...args) => drawLater(() => view.look(...args)),
-    focus: (...args) => drawLater(() => view.focus(...args)),
-    window: (...args) => drawLater(() => view.window(...args)),
-  };
-  return { calls: drawingCalls, pictureReady };
+  return { view, pictureReady };
 }

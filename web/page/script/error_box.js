@@ -1,9 +1,9 @@
 // The error box: a modal dialog over the window, one message at a time; the game's timers go on
 // beneath it.
 
-// The box of the page `document`; `beforeShowing` draws the window as the handler left it, beneath
-// the box. Listens from now on.
-export function createErrorBox(document, beforeShowing) {
+// The box of the page `document`, over the window as the handler left it, which the game's worker
+// hands over before the box. Listens from now on.
+export function createErrorBox(document) {
   const dialog = document.getElementById('errorBox');
   const ok = document.getElementById('errorOk');
   const message = document.getElementById('errorMessage');
@@ -11,7 +11,6 @@ export function createErrorBox(document, beforeShowing) {
   const errorBox = {
     dialog,
     show(title, text) {
-      beforeShowing();
       if (dialog.open) {
         waiting.push([title, text]);
         return;

@@ -1,9 +1,9 @@
-// The game's events, one at a time: what arrives while one runs waits its turn, even while the
-// running one waits for a file. What the game hands over to draw is drawn when it waits.
+// The game's events, one at a time, in the game's worker: what arrives while one runs waits its
+// turn, even while the running one waits for a file. What the game hands over to draw goes to the
+// page when it waits.
 
-// The page's work is cut into turns of the browser of a few milliseconds each, between which it
-// paints and takes the child's taps: a slow phone runs them four times slower, and a turn of more
-// than about 50 ms there is felt as a stall.
+// The work is cut into turns of a few milliseconds each, between which the worker takes the page's
+// messages: a slow phone runs them four times slower.
 const kTurnMs = 8;
 
 // Goes on in a turn of its own, after what the browser has waiting.
@@ -98,5 +98,5 @@ export function createQueue({ now = () => performance.now(), turn = browserTurn 
     });
   }
 
-  return { nextTurn, drawLater, drawNow, draw, connect, post };
+  return { drawLater, drawNow, draw, connect, post };
 }

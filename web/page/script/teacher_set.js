@@ -4,7 +4,6 @@
 // A new set takes the place of the one in use only once it is whole; until then nothing changes.
 
 import { binFiles } from './bin_files.js';
-import { callGame, calls } from './protocol.js';
 import { SetRefused, findSet, usableOf } from './teacher_found.js';
 import { EntryRefused, ZipRefused, unpack, zipEntries } from './zip.js';
 
@@ -16,7 +15,8 @@ const kSetPrefix = `${kPointerCache} `;
 const kPointer = new URL('kelmora-teacher/in-use', kSite).href;
 const keyOf = (path) => new URL(`kelmora-teacher/${path}`, kSite).href;
 
-// The game's side: the names it opens and how it judges a file, once it has loaded.
+// The game's side, once it has loaded: the largest file it takes under a name, `limitOf(path)`, and
+// what it says of a file, `judge(path, bytes)`, which gives { said, bytes } once the game has judged it.
 let game = null;
 let gameCame;
 const gameReady = new Promise((came) => { gameCame = came; });
@@ -94,7 +94,7 @@ export const teacherSet = {
       throw error instanceof ZipRefused ? new SetRefused(error.why) : error;
     }
     await gameReady;
-    return keep(findSet(listed, binFiles.files, (path) => callGame(game, calls.binFileLimit, [path])), onProgress);
+    return keep(findSet(listed, binFiles.files, game.limitOf), onProgress);
   },
   // Back to the site's Bin folder: the kept set is let go of.
   async forget() {
@@ -164,15 +164,15 @@ async function keep({ names, picks, notUsed }, onProgress) {
     let done = 0;
     for (const [path, { item, shown }] of picks) {
       onProgress(++done, picks.size);
-      let bytes;
+      let read;
       try {
-        bytes = await item.read();
+        read = await item.read();
       } catch (error) {
         if (!(error instanceof EntryRefused)) throw error;
         notUsed.push({ name: shown, why: error.why });
         continue;
       }
-      const said = await judge(path, bytes);
+      const [said, bytes] = await judge(path, read);
       if (said) {
         notUsed.push({ name: shown, why: said.why, said: said.said });
         continue;
@@ -202,18 +202,17 @@ async function keep({ names, picks, notUsed }, onProgress) {
   return set;
 }
 
-// Null when the game takes the file; else why not: 'refused', with what the game says of it, or
-// 'notShown' (a picture the browser cannot draw, which the game would show gray).
-async function judge(path, bytes) {
-  game.judging = bytes;
-  const said = callGame(game, calls.judgeBinFile, [path, bytes.length]);
-  game.judging = null;
-  if (said) return { why: 'refused', said };
-  if (!path.endsWith('.jpg')) return null;
+// What the game says of the file: null when it takes it, else why not: 'refused', with what the
+// game says of it, or 'notShown' (a picture the browser cannot draw, which the game would show
+// gray); with the file's bytes, which went to the game to be judged and came back.
+async function judge(path, given) {
+  const { said, bytes } = await game.judge(path, given);
+  if (said) return [{ why: 'refused', said }, bytes];
+  if (!path.endsWith('.jpg')) return [null, bytes];
   try {
     (await createImageBitmap(new Blob([bytes], { type: 'image/jpeg' }), { resizeWidth: 8, resizeHeight: 8 })).close();
   } catch {
-    return { why: 'notShown' };
+    return [{ why: 'notShown' }, bytes];
   }
-  return null;
+  return [null, bytes];
 }
