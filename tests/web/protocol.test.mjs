@@ -107,6 +107,24 @@ describe('the page and the protocol', () => {
     }
   });
 
+  test('each side handles every message the other sends it, and names each by the definition', () => {
+    const scripts = path.join(root, 'web/page/script');
+    const sides = [
+      ['start.js', 'toPage', 'toGame'],
+      ['worker_start.js', 'toGame', 'toPage'],
+    ];
+    for (const [file, hears, sends] of sides) {
+      const text = readFileSync(path.join(scripts, file), 'utf8');
+      const handled = [...text.matchAll(new RegExp(`\\[${hears}\\.(\\w+)\\]`, 'g'))].map((m) => m[1]);
+      assert.deepEqual(handled.sort(), Object.keys(definition.messages[hears]).sort(), `${file} hears ${hears}`);
+      const sent = [...text.matchAll(/kind: (\S+?)[,\s}]/g)].map((m) => m[1]);
+      assert.ok(sent.length > 0, `${file} sends nothing`);
+      for (const kind of sent) {
+        assert.ok(kind.startsWith(`${sends}.`) && kind.slice(sends.length + 1) in definition.messages[sends], `${file} sends ${kind}`);
+      }
+    }
+  });
+
   test('a definition that names a field twice or gives an unknown type is refused', () => {
     const cases = [
       ['twice', { ...definition, window: [['caption', 'text'], ['caption', 'text']] }, /names a field twice/],
