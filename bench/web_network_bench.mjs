@@ -1,6 +1,6 @@
 // The browser build on real networks and with large files, in headless Chromium: over a slow link
 // (800 kbit/s, 300 ms before each answer) on the first visit and the next, how long each tap takes
-// to show its judgement and how long the ninth right answer takes to bring the praise, against the
+// to show its judgement on screen and how long the ninth right answer takes to bring the praise, against the
 // same on a fast link in the same run; and the renderer's memory with 26 camera photos in Bin
 // against its memory with the demo Bin.
 //
@@ -26,8 +26,9 @@ function goal(value, most, what) {
   return `(goal: at most ${most} ${what}) ${value <= most ? 'met' : 'MISSED'}`;
 }
 
-// Taps the right answer; the milliseconds from the tap to its green caption, and to the praise
-// when the tap ends the round.
+// Taps the right answer; the milliseconds from the tap to the frame that paints its green caption
+// (the browser's next frame once the caption has changed), and to the praise when the tap ends the
+// round.
 async function tapRight(game, last) {
   const { quotient } = await game.problem();
   const tile = await game.tileWithCaption(quotient);
@@ -35,15 +36,18 @@ async function tapRight(game, last) {
     const el = document.getElementById(id);
     const praise = document.getElementById('Memo1');
     let tapped = null;
-    let judged = null;
     el.addEventListener('pointerdown', () => { tapped = performance.now(); }, { once: true, capture: true });
+    let painted = null;
     const check = () => {
       if (tapped === null) return;
-      if (judged === null && getComputedStyle(el).color === green) judged = performance.now() - tapped;
+      if (painted === null && getComputedStyle(el).color === green) {
+        painted = new Promise((frame) => requestAnimationFrame(() => frame(performance.now() - tapped)));
+      }
       const praised = praise.checkVisibility({ visibilityProperty: true });
-      if (judged !== null && (!waitPraise || praised)) {
+      if (painted !== null && (!waitPraise || praised)) {
         observer.disconnect();
-        done({ judged, praised: performance.now() - tapped });
+        const praisedAt = performance.now() - tapped;
+        painted.then((judged) => done({ judged, praised: praisedAt }));
       }
     };
     const observer = new MutationObserver(check);
@@ -100,6 +104,7 @@ async function slowLink(browser, folder, runs) {
   console.log(`Over a link of 800 kbit/s with 300 ms before each answer (${runs} rounds each):`);
   for (const [name, what] of [['fast', 'fast link'], ['cold', 'slow link, first visit'], ['again', 'slow link, next visit']]) {
     const all = rows[name].flatMap((r) => r.judged);
+    line(`${what}: tap to its judgement on screen, median`, median(all), 'ms');
     line(`${what}: slowest tap to its judgement`, Math.max(...all), 'ms', name === 'fast' ? '' : goal(Math.max(...all), 250, 'ms'));
     const praised = median(rows[name].map((r) => r.praised));
     const ratio = praised / reference;

@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 """Makes both sides of the page's protocol from its one definition, web/protocol.json.
 
-    tools/protocol.py header DEFINITION OUT.h   the wasm's look structs and their writers
-    tools/protocol.py script DEFINITION OUT.js  the page's module reading looks by name
+    tools/protocol.py header DEFINITION OUT.h   the wasm's look structs and their writers, and its
+                                                entry points' declarations
+    tools/protocol.py script DEFINITION OUT.js  the page's module reading looks by name and calling
+                                                the entry points
+    tools/protocol.py exports DEFINITION        prints the entry points as the linker exports them
 
 The wasm fills a struct per kind with designated initializers, which the compiler holds to the
-definition's names and order; the page reads a look into an object by the same names. A field
-that one side names and the definition does not fails that side's build or its test.
+definition's names and order; the page reads a look into an object by the same names. The page
+calls the game's entry points by the definition's names; the wasm declares each as the definition
+gives it, so that a definition that differs from the wasm's own fails its build, and exports those.
+A field or a call that one side names and the definition does not fails that side's build or its test.
 """
 import json
 import pathlib
@@ -19,6 +24,9 @@ CPP_TYPES = {"int": "int", "bool": "bool", "text": "std::string", "colour": "TCo
 WRITERS = {"int": "number", "bool": "flag", "text": "text", "colour": "colour", "font": "font", "picture": "picture"}
 WIDTHS = {"font": 5}  # fields a type takes on the line; every other type takes one
 NAME = re.compile(r"^[a-z][A-Za-z0-9]*$")
+# What an entry point takes and gives, in C and as the runner's ccall names it; "nothing" gives nothing.
+CALL_TYPES = {"int": ("int", "number"), "double": ("double", "number"), "string": ("const char*", "string"),
+              "nothing": ("void", None)}
 
 
 def load(path):
@@ -38,6 +46,17 @@ def load(path):
     pictures = spec["builtinPictures"]
     if not all(NAME.match(name) for name in pictures) or sorted(pictures.values()) != list(range(1, len(pictures) + 1)):
         sys.exit(f"{path}: builtinPictures: bad name, or numbers that are not 1, 2, ...")
+    for name, call in spec["calls"].items():
+        takes = call.get("takes", [])
+        if not NAME.match(name) or set(call) - {"takes", "gives"} or call.get("gives", "nothing") not in CALL_TYPES:
+            sys.exit(f"{path}: call {name}: bad name, an unknown key or an unknown type given")
+        if any(not NAME.match(arg) or kind not in CALL_TYPES or kind == "nothing" for arg, kind in takes):
+            sys.exit(f"{path}: call {name}: an argument with a bad name or an unknown type")
+    if not all(NAME.match(name) for name in spec["drawingCalls"]):
+        sys.exit(f"{path}: drawingCalls: a bad name")
+    for way, kinds in spec["messages"].items():
+        if way not in ("toGame", "toPage") or not all(NAME.match(kind) for kind in kinds):
+            sys.exit(f"{path}: messages: a way other than toGame and toPage, or a bad name of a kind")
     for name in spec["kinds"]:
         if not NAME.match(name) or any(f[0] in dict(spec["every"]) for f in spec["kinds"][name]):
             sys.exit(f"{path}: kind {name}: bad name, or a field that every control has already")
@@ -46,6 +65,15 @@ def load(path):
 
 def struct_name(record):
     return record[0].upper() + record[1:]
+
+
+def entry_point(name):
+    """The C name of the call `name`: kelmora and the name, capitalised."""
+    return "kelmora" + struct_name(name)
+
+
+def exports(spec):
+    return ",".join(f"_{entry_point(name)}" for name in spec["calls"])
 
 
 def header(spec, source):
@@ -85,6 +113,13 @@ def header(spec, source):
     out.append("}  // namespace builtin")
     out.append("")
     out.append("}  // namespace look")
+    out.append("")
+    out.append("// The entry points the page calls, as it calls them.")
+    out.append('extern "C" {')
+    for name, call in spec["calls"].items():
+        args = ", ".join(f"{CALL_TYPES[kind][0]} {arg}" for arg, kind in call.get("takes", []))
+        out.append(f"{CALL_TYPES[call.get('gives', 'nothing')][0]} {entry_point(name)}({args});")
+    out.append('}  // extern "C"')
     return "\n".join(out) + "\n"
 
 
@@ -95,6 +130,9 @@ def script(spec, source):
     data = {"every": layout(spec["every"]),
             "kinds": {kind: layout(fields) for kind, fields in spec["kinds"].items()},
             "window": layout(spec["window"]), "menuItem": layout(spec["menuItem"])}
+    calls = {name: {"name": entry_point(name), "gives": CALL_TYPES[call.get("gives", "nothing")][1],
+                    "takes": [CALL_TYPES[kind][1] for _, kind in call.get("takes", [])]}
+             for name, call in spec["calls"].items()}
     return f"""// The looks the page receives, read by name: made by tools/protocol.py from {source}.
 
 const kField = '\\x1f';
@@ -151,12 +189,30 @@ export function readWindow(line) {{
 export function splitLook(line) {{
   return line.split(kField);
 }}
+
+// The game's entry points, by name: what each takes and gives, as the runner's ccall names them.
+export const calls = {json.dumps(calls)};
+
+// The drawing calls the game makes, which the worker hands the page to make.
+export const drawingCalls = {json.dumps(spec["drawingCalls"])};
+
+// The kinds of message between the page and the game's worker, each way: {{ kind, ... }} each.
+export const toGame = {json.dumps({kind: kind for kind in spec["messages"]["toGame"]})};
+export const toPage = {json.dumps({kind: kind for kind in spec["messages"]["toPage"]})};
+
+// Calls the entry point `call` (one of `calls`) of the game's runner `game` with `args`.
+export function callGame(game, call, args, options) {{
+  return game.ccall(call.name, call.gives, call.takes, args, options);
+}}
 """
 
 
 if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "exports":
+        print(exports(load(pathlib.Path(sys.argv[2]))))
+        sys.exit(0)
     if len(sys.argv) != 4 or sys.argv[1] not in ("header", "script"):
-        sys.exit("usage: tools/protocol.py header|script DEFINITION OUT")
+        sys.exit("usage: tools/protocol.py header|script DEFINITION OUT, or exports DEFINITION")
     definition = pathlib.Path(sys.argv[2])
     make = header if sys.argv[1] == "header" else script
     text = make(load(definition), "web/protocol.json")

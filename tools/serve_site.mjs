@@ -153,18 +153,19 @@ function slowLink({ bitsPerSecond, delayMs }) {
 }
 
 // Serves `folder` at `port` (0: any free one). Options: `slow`, { bitsPerSecond, delayMs }, makes
-// every answer come over a slow link; `host(request, response)`, when it answers true, has answered
-// the request itself, as a host of another kind would.
+// every answer come over a slow link; `host(request, response, serve)`, when it answers true, has
+// answered the request itself, as a host of another kind would, or will have it served as usual by
+// calling `serve()`.
 export async function serveSite(folder, port = 0, { slow = null, host = null } = {}) {
   const root = path.resolve(folder);
   const link = slow ? slowLink(slow) : null;
   const server = createServer(async (request, response) => {
     if (link) await new Promise((wait) => setTimeout(wait, link.delayMs));
-    if (host?.(request, response)) return;
-    handle(root, request, response, link).catch(() => {
+    const serve = () => handle(root, request, response, link).catch(() => {
       if (!response.headersSent) reply(response, 500, 'Server error\n');
       else response.destroy();
     });
+    if (!host?.(request, response, serve)) serve();
   });
   const site = {
     port,

@@ -165,18 +165,24 @@ export async function startWindows(exe, folder) {
   return view;
 }
 
-// The page in headless Chromium, served from `site`; the report is what kelmoraReport() returns, and
-// beside each text's data what the page drew: whether its element is on show, and the colour the
-// browser computed for its text (as the game writes colours, blue first).
+// The page in headless Chromium, served from `site`; the report is what kelmoraReport() returns in
+// the game's worker, whose script is served with the seed of its draws set before it, and beside
+// each text's data what the page drew: whether its element is on show, and the colour the browser
+// computed for its text (as the game writes colours, blue first).
 export async function startWeb(site, seed) {
-  const server = await serveSite(site);
+  const worker = readFileSync(path.join(site, 'worker.js'));
+  const server = await serveSite(site, 0, {
+    host(request, response) {
+      if (new URL(request.url, 'http://host').pathname !== '/worker.js') return false;
+      response.writeHead(200, { 'Content-Type': 'text/javascript', 'Cache-Control': 'no-store' });
+      response.end(`globalThis.kelmoraSeed = ${Number(seed)};\n${worker}`);
+      return true;
+    },
+  });
   const chromium = await launchChromium();
   const context = await chromium.browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(kDesktop);
-  await page.evaluateOnNewDocument((s) => {
-    globalThis.kelmoraSeed = s;
-  }, seed);
   await page.goto(server.url);
   // The client area's top left is where the background picture, the first control, lies.
   const clientBox = async () => (await page.$('#Image2')).boundingBox();
@@ -185,10 +191,10 @@ export async function startWeb(site, seed) {
     async report() {
       // The wasm's runner defines its functions before the wasm is instantiated; they can be called
       // once it has run.
-      return page.evaluate(() => {
-        const text = globalThis.Module?.calledRun ? UTF8ToString(_kelmoraReport()) : '';
-        if (!text) return null;
-        const report = JSON.parse(text);
+      const [game] = page.workers();
+      const text = game ? await game.evaluate(() => (globalThis.Module?.calledRun ? UTF8ToString(_kelmoraReport()) : '')) : '';
+      if (!text) return null;
+      return page.evaluate((report) => {
         for (const c of report.controls) {
           const el = document.getElementById(c.name);
           if (!el || !c.font) continue;
@@ -197,7 +203,7 @@ export async function startWeb(site, seed) {
           c.drawn = { visible: el.checkVisibility() ? 1 : 0, text: hex };
         }
         return report;
-      });
+      }, JSON.parse(text));
     },
     // The page may scale the window to its width.
     async at(x, y) {

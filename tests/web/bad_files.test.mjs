@@ -6,6 +6,7 @@ import { createServer } from 'node:http';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
+import { contentType } from '../../tools/serve_site.mjs';
 import {
   answerAndSeeThePicture,
   copyOfSite,
@@ -81,10 +82,15 @@ describe('broken files', () => {
       const drop = (response) => setTimeout(() => response.destroy(), 50);
       const server = createServer(async (request, response) => {
         const file = path.join(kSiteFolder, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-        const bytes = await readFile(file.endsWith('/') ? path.join(file, 'index.html') : file).catch(() => null);
+        const served = file.endsWith('/') ? path.join(file, 'index.html') : file;
+        const bytes = await readFile(served).catch(() => null);
         if (!bytes) return response.writeHead(404).end();
+        // The page's own files under their types, as every host sends them: a browser may refuse to
+        // run the game's worker from a script under none.
+        if (!/\/Bin\/Image\//.test(request.url)) {
+          return response.writeHead(200, { 'Content-Length': bytes.length, 'Content-Type': contentType(served) }).end(bytes);
+        }
         response.writeHead(200, { 'Content-Length': bytes.length });
-        if (!/\/Bin\/Image\//.test(request.url)) return response.end(bytes);
         response.write(bytes.subarray(0, bytes.length >> 1));
         if (dropping) drop(response);
         else cutOff.push(response);

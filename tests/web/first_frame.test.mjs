@@ -5,17 +5,17 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { Game, kDesktop, kHang } from '../../tools/web_game.mjs';
-import { kEngine, routedPage, screenOf, servedDuringSuite } from './game_page.mjs';
+import { kEngine, routedPage, screenOf } from './game_page.mjs';
 
 const kPhone = { width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true };
 // The page's script and the game's code, held back to see the page without them.
 const kCode = /\/(script\.js|kelmora\.wasm)$/;
 
 // A page whose script and wasm are held back until `release()`, with every layout shift recorded.
-async function pageWithoutTheGame(t, url, viewport) {
+async function pageWithoutTheGame(t, viewport) {
   let release;
   const released = new Promise((go) => { release = go; });
-  const page = await routedPage(t, (request) => {
+  const { page, url } = await routedPage(t, (request) => {
     if (kCode.test(request.url())) released.then(() => request.continue());
     else request.continue();
   });
@@ -58,11 +58,9 @@ const touches = ([left, top, width, height], x, y, size, margin) =>
   x + size > left - margin && x < left + width + margin && y + size > top - margin && y < top + height + margin;
 
 describe('the start-up look', () => {
-  const site = servedDuringSuite();
-
   for (const [name, viewport] of [['the desktop window', kDesktop], ['a phone', kPhone]]) {
     test(`on ${name}, is the game's own first frame, taken over without a move`, async (t) => {
-      const { game, release } = await pageWithoutTheGame(t, site.url, viewport);
+      const { game, release } = await pageWithoutTheGame(t, viewport);
       const before = await elementsOf(game);
       const drawn = await screenOf(game);
       assert.equal(await game.page.$eval('#window', (e) => e.classList.contains('shown')), false, 'the game ran');
@@ -123,16 +121,16 @@ describe('the start-up look', () => {
 
   // A part of the game's code that cannot be had leaves the start-up look for the page's words that
   // say so in the three languages, and its button loads the page again, now whole.
-  for (const part of ['script.js', 'kelmora.js', 'kelmora.wasm']) {
+  for (const part of ['script.js', 'worker.js', 'kelmora.js', 'kelmora.wasm']) {
     test(`without ${part}, the page says the game could not be loaded, and tries again`, async (t) => {
       let refuse = true;
-      const page = await routedPage(t, (request) => {
+      const { page, url } = await routedPage(t, (request) => {
         if (refuse && request.url().endsWith(`/${part}`)) request.respond({ status: 404, body: 'Not found' });
         else request.continue();
       });
       const game = new Game(page);
       await page.setViewport(kPhone);
-      await page.goto(site.url, { waitUntil: 'domcontentloaded' });
+      await page.goto(url, { waitUntil: 'domcontentloaded' });
       await game.waitFor(() => !document.getElementById('loadFailure').hidden);
       assert.equal(await page.$eval('#window', (e) => e.checkVisibility()), false, 'the window still shows');
       assert.match(await page.$eval('#loadFailure', (e) => e.innerText), /The game could not be loaded/);
@@ -145,14 +143,14 @@ describe('the start-up look', () => {
     });
   }
 
-  // On a phone's link the sky and the fonts have it first: the page's script, the game's code, the
-  // picture under the board and the manifest are asked for once the sky is on screen.
+  // On a phone's link the sky and the fonts have it first: the page's script, the game's worker and
+  // code, the picture under the board and the manifest are asked for once the sky is on screen.
   test('the rest of the page is asked for once the sky is on screen', async (t) => {
     let showSky;
     const skyHeld = new Promise((go) => { showSky = go; });
     const asked = new Map();  // each file, and whether the sky was let through when it was asked for
     let skyLetThrough = false;
-    const page = await routedPage(t, (request) => {
+    const { page, url } = await routedPage(t, (request) => {
       const file = new URL(request.url()).pathname.slice(1);
       if (!asked.has(file)) asked.set(file, skyLetThrough);
       if (/^art\/background(@2x)?\.jpg$/.test(file)) skyHeld.then(() => request.continue());
@@ -160,7 +158,7 @@ describe('the start-up look', () => {
     });
     const game = new Game(page);
     await page.setViewport(kPhone);
-    await page.goto(site.url, { waitUntil: 'domcontentloaded' });
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
     await page.waitForFunction(() => document.fonts.status === 'loaded', { timeout: kHang });
     await new Promise((go) => setTimeout(go, 300));
     assert.equal(await page.$('link[rel=manifest]'), null, 'the manifest was linked before the sky showed');
@@ -170,8 +168,11 @@ describe('the start-up look', () => {
     await game.waitFor(() => document.getElementById('window').classList.contains('shown') &&
       /=/.test(document.getElementById('Panel1').innerText));
     assert.notEqual(await page.$('link[rel=manifest]'), null, 'the manifest was never linked');
-    const rest = [...asked].filter(([file]) => /^(script\.js|kelmora\.wasm|art\/first(@2x)?\.jpg)$/.test(file));
-    assert.equal(rest.length, 3, `asked for: ${[...asked.keys()].join(' ')}`);
+    // The service worker, once started, asks for the site's files again, as it keeps them.
+    const rest = [...asked].filter(([file]) => /^(script\.js|worker\.js|kelmora\.wasm|art\/first(@2x)?\.jpg)$/.test(file));
+    for (const wanted of [/^script\.js$/, /^worker\.js$/, /^kelmora\.wasm$/, /^art\/first(@2x)?\.jpg$/]) {
+      assert.ok(rest.some(([file]) => wanted.test(file)), `${wanted} was not asked for; asked for: ${[...asked.keys()].join(' ')}`);
+    }
     assert.deepEqual(rest.filter(([, afterSky]) => !afterSky).map(([file]) => file), [], 'asked for before the sky');
   });
 
@@ -179,7 +180,7 @@ describe('the start-up look', () => {
   // problem, as the game would judge it had it come just after: a tile's answer counts on one of
   // the gauges, a language chosen speaks from the start.
   test('taps and clicks made before the game runs are judged once it does', async (t) => {
-    const { game, release } = await pageWithoutTheGame(t, site.url, kPhone);
+    const { game, release } = await pageWithoutTheGame(t, kPhone);
     await game.tap('xpButton5');
     await game.click('EN1');
     release();

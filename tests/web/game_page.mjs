@@ -72,17 +72,24 @@ export async function copyOfSite(t) {
   return folder;
 }
 
-// A page in a browser context of its own, closed after the test, whose requests each go through
-// `route`, which lets them through, holds them back or answers them.
+// A page in a browser context of its own, closed after the test, and the address of the site served
+// for it, whose requests each go through `route`, which lets them through (`continue()`), holds them
+// back or answers them (`respond({ status, body })`). They are routed at the server, which sees the
+// requests of the game's worker as it sees the page's.
 export async function routedPage(t, route) {
+  const site = await servedDuringTest(t, kSiteFolder, {
+    host(request, response, serve) {
+      route({
+        url: () => new URL(request.url, site.url).href,
+        continue: serve,
+        respond: ({ status, body }) => response.writeHead(status).end(body),
+      });
+      return true;
+    },
+  });
   const context = await (await browser()).createBrowserContext();
   t.after(() => context.close());
-  const page = await context.newPage();
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (!request.isInterceptResolutionHandled()) route(request);
-  });
-  return page;
+  return { page: await context.newPage(), url: site.url };
 }
 
 // Opens the site in a fresh browser context and waits for the first painted board. The context is

@@ -1,7 +1,7 @@
 // The page reads the game's looks by the names the protocol's definition gives, and by no other.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { describe, test } from 'node:test';
@@ -15,11 +15,12 @@ const names = (fields) => fields.map(([name]) => name);
 // The text of the member `name` of the object literal that starts at `object` in drawing.js.
 function member(object, name) {
   const start = drawing.indexOf(object);
-  const end = drawing.indexOf('\n};', start);
+  const indent = ' '.repeat(start - drawing.lastIndexOf('\n', start) - 1);
+  const end = drawing.indexOf(`\n${indent}};`, start);
   const body = drawing.slice(start, end);
-  const at = body.search(new RegExp(`\\n  ${name}(\\(|: )`));
+  const at = body.search(new RegExp(`\\n${indent}  ${name}(\\(|: )`));
   if (at < 0) return null;
-  const next = body.slice(at + 1).search(/\n  [a-zA-Z]+(\(|: )/);
+  const next = body.slice(at + 1).search(new RegExp(`\\n${indent}  [a-zA-Z]+(\\(|: )`));
   return next < 0 ? body.slice(at) : body.slice(at, at + 1 + next);
 }
 
@@ -34,7 +35,9 @@ describe('the page and the protocol', () => {
       const known = [...names(definition.every), ...names(fields)];
       for (const field of used(painter, 'v')) assert.ok(known.includes(field), `${kind} reads ${field}`);
     }
-    const painted = [...drawing.slice(drawing.indexOf('const painters = {')).matchAll(/^ {2}(\w+)\(/gm)];
+    const painters = drawing.indexOf('const painters = {');
+    const indent = painters - drawing.lastIndexOf('\n', painters) - 1 + 2;
+    const painted = [...drawing.slice(painters).matchAll(new RegExp(`^ {${indent}}(\\w+)\\(`, 'gm'))];
     const kinds = Object.keys(definition.kinds);
     for (const [, kind] of painted.slice(0, kinds.length)) assert.ok(kinds.includes(kind), `painter of ${kind}`);
   });
@@ -77,11 +80,58 @@ describe('the page and the protocol', () => {
     }
   });
 
+  test('the page calls the game only by the calls the definition names', async () => {
+    const folder = mkdtempSync(path.join(tmpdir(), 'kelmora-protocol-'));
+    try {
+      const module = path.join(folder, 'protocol.mjs');
+      execFileSync('python3', [path.join(root, 'tools/protocol.py'), 'script', path.join(root, 'web/protocol.json'), module]);
+      const { calls, callGame } = await import(pathToFileURL(module));
+      const made = [];
+      const game = { ccall: (...args) => made.push(args) };
+      callGame(game, calls.judgeBinFile, ['Bin/Image/1.jpg', 10]);
+      callGame(game, calls.start, [2], { async: true });
+      assert.deepEqual(made, [
+        ['kelmoraJudgeBinFile', 'string', ['string', 'number'], ['Bin/Image/1.jpg', 10], undefined],
+        ['kelmoraStart', null, ['number'], [2], { async: true }],
+      ]);
+      const exported = execFileSync('python3', [path.join(root, 'tools/protocol.py'), 'exports', path.join(root, 'web/protocol.json')], { encoding: 'utf8' });
+      assert.deepEqual(exported.trim().split(','), Object.values(calls).map((call) => `_${call.name}`));
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+    // No module of the page names an entry point by a string of its own.
+    const scripts = path.join(root, 'web/page/script');
+    for (const file of readdirSync(scripts)) {
+      const named = readFileSync(path.join(scripts, file), 'utf8').match(/['"`]_?kelmora[A-Z]\w*['"`]/);
+      assert.equal(named, null, `${file} names ${named}`);
+    }
+  });
+
+  test('each side handles every message the other sends it, and names each by the definition', () => {
+    const scripts = path.join(root, 'web/page/script');
+    const sides = [
+      ['start.js', 'toPage', 'toGame'],
+      ['worker_start.js', 'toGame', 'toPage'],
+    ];
+    for (const [file, hears, sends] of sides) {
+      const text = readFileSync(path.join(scripts, file), 'utf8');
+      const handled = [...text.matchAll(new RegExp(`\\[${hears}\\.(\\w+)\\]`, 'g'))].map((m) => m[1]);
+      assert.deepEqual(handled.sort(), Object.keys(definition.messages[hears]).sort(), `${file} hears ${hears}`);
+      const sent = [...text.matchAll(/kind: (\S+?)[,\s}]/g)].map((m) => m[1]);
+      assert.ok(sent.length > 0, `${file} sends nothing`);
+      for (const kind of sent) {
+        assert.ok(kind.startsWith(`${sends}.`) && kind.slice(sends.length + 1) in definition.messages[sends], `${file} sends ${kind}`);
+      }
+    }
+  });
+
   test('a definition that names a field twice or gives an unknown type is refused', () => {
     const cases = [
       ['twice', { ...definition, window: [['caption', 'text'], ['caption', 'text']] }, /names a field twice/],
       ['unknown type', { ...definition, window: [['caption', 'words']] }, /unknown type words/],
       ['a kind repeating a field every control has', { ...definition, kinds: { image: [['left', 'int']] } }, /every control has/],
+      ['a call taking an unknown type', { ...definition, calls: { press: { takes: [['control', 'tile']] } } }, /call press: an argument/],
+      ['a call giving an unknown type', { ...definition, calls: { press: { takes: [], gives: 'tile' } } }, /call press: bad name/],
     ];
     const folder = mkdtempSync(path.join(tmpdir(), 'kelmora-protocol-'));
     try {

@@ -26,7 +26,17 @@ async function gameWithWrongAnswerSound(t, file) {
       return true;
     },
   });
-  return openGame(t, site.url);
+  const game = await openGame(t, site.url);
+  // The frames of each sound the page is handed decoded, counted as Web Audio is asked for them.
+  await game.page.evaluate(() => {
+    window.decodedFrames = [];
+    const make = AudioContext.prototype.createBuffer;
+    AudioContext.prototype.createBuffer = function (channels, frames, rate) {
+      window.decodedFrames.push(frames);
+      return make.call(this, channels, frames, rate);
+    };
+  });
+  return game;
 }
 
 // Answers wrong until the game has opened the sound: a sound still on its way when the game opens
@@ -42,7 +52,7 @@ async function answerWrongUntilHeard(game) {
         Number(document.getElementById('Gauge1').getAttribute('aria-valuenow')) > was,
       counted,
     );
-    const opened = await game.page.evaluate(() => document.getElementById('errorBox').open || Boolean(Module.sound.buffer));
+    const opened = await game.page.evaluate(() => document.getElementById('errorBox').open || window.decodedFrames.length > 0);
     if (opened) return counted;
     // The blink over, the tile is there to be clicked again.
     await game.waitFor(
@@ -65,7 +75,7 @@ describe('sounds of every encoding', () => {
       const game = await gameWithWrongAnswerSound(t, path.join(kSounds, name));
       await answerWrongUntilHeard(game);
       assert.equal(await game.page.$eval('#errorBox', (e) => e.open), false, await game.text('errorMessage'));
-      assert.ok(await game.page.evaluate(() => Module.sound.buffer.length > 0), 'nothing was decoded');
+      assert.ok(await game.page.evaluate(() => window.decodedFrames[0] > 0), 'nothing was decoded');
     });
   }
 

@@ -9,10 +9,12 @@ import {
   answerAndSeeThePicture,
   kBoardTiles,
   kMenuBar,
+  kSiteFolder,
   openGame,
   routedPage,
   screenOf,
   servedDuringSuite,
+  servedDuringTest,
 } from './game_page.mjs';
 
 // Places of the client area and the colour the desktop window paints there at start-up.
@@ -98,7 +100,7 @@ describe('start-up', () => {
     // Held until the game has dealt its first problem. The page is asked in turn: a wait for a
     // condition begun before the page has its document is never met in Firefox.
     let heldUntilDealt = false;
-    const page = await routedPage(t, async (request) => {
+    const { page, url } = await routedPage(t, async (request) => {
       if (!request.url().endsWith('/art/background.jpg')) return request.continue();
       const dealt = () => page.evaluate(() => /=/.test(document.getElementById('Panel1')?.textContent ?? ''))
         .catch(() => false);
@@ -109,7 +111,7 @@ describe('start-up', () => {
       return request.continue();
     });
     const game = new Game(page);
-    await game.visit(site.url);
+    await game.visit(url);
     assert.ok(heldUntilDealt, 'the background was held until the first problem was dealt');
     // The background's pixels as the browser decodes them, sent as base64: as an array of numbers
     // they take Firefox seconds to send.
@@ -138,12 +140,17 @@ describe('start-up', () => {
   // The page fetches the picture the game will start on while the game loads; a wrong guess would
   // leave a right answer uncovering another picture than the one fetched first.
   test('the first picture fetched is the one the game starts on', async (t) => {
-    const game = await openGame(t, site.url);
-    const [first] = await game.page.evaluate(() =>
-      performance.getEntriesByType('resource')
-        .filter((e) => new URL(e.name).pathname.includes('/Bin/Image/'))
-        .sort((a, b) => a.startTime - b.startTime)
-        .map((e) => new URL(e.name).pathname.replace(/^.*\/(Bin\/Image\/)/, '$1')));
+    // The pictures in the order the server was asked for them: the game's worker fetches them.
+    const asked = [];
+    const served = await servedDuringTest(t, kSiteFolder, {
+      host(request) {
+        const file = new URL(request.url, 'http://host').pathname.slice(1);
+        if (file.startsWith('Bin/Image/')) asked.push(file);
+        return false;
+      },
+    });
+    const game = await openGame(t, served.url);
+    const [first] = asked;
     assert.match(first ?? '', /^Bin\/Image\/(\d|1\d|2[0-4])\.jpg$/);
     assert.equal(await answerAndSeeThePicture(game), first);
   });

@@ -1,7 +1,8 @@
 // What the page does before its script has come, run from inside its head: places the window in
 // the viewport for the first paint, keeps the taps, clicks and keys made on the start-up look, and
-// asks for the page's script, the game's code and the rest of the page once the sky is on screen, so
-// that on a phone the board is painted before the rest is fetched. The build fills in the window's size.
+// asks for the page's script, starts the game's worker (which fetches the game's code) and asks for
+// the rest of the page once the sky is on screen, so that on a phone the board is painted before the
+// rest is fetched. The build fills in the window's size.
 (() => {
   const kWidth = 0 /* @WIDTH@ */, kHeight = 0 /* @HEIGHT@ */;
   const root = document.documentElement;
@@ -60,7 +61,7 @@
 
   // The sky is the page's largest picture: it and the fonts come first, and the rest once the sky is
   // on screen, as the browser tells where it can; elsewhere two frames after the sky was decoded.
-  // The rest is the code, the other pictures of the start-up look (the build gives them their
+  // The rest is the page's script, the game's worker, the other pictures of the start-up look (the build gives them their
   // sources as data-src and data-srcset) and the head's links kept for after the sky. A tap, a page
   // out of sight (whose paints are not told), a sky that cannot come or three seconds bring the
   // rest at once.
@@ -74,11 +75,10 @@
     }
     const later = document.getElementById('afterSky');
     if (later) document.head.append(later.content);
-    for (const [href, as] of [['kelmora.wasm', 'fetch'], ['kelmora.js', 'script']]) {
-      const link = Object.assign(document.createElement('link'), { rel: 'preload', href, as });
-      if (as === 'fetch') link.crossOrigin = 'anonymous';
-      document.head.appendChild(link);
-    }
+    // The game runs in a worker of its own, which the page's script takes over; until the game has
+    // started, a worker that cannot run says the game could not be loaded.
+    early.worker = new Worker('worker.js');
+    early.worker.addEventListener('error', early.cannotLoad);
     const script = Object.assign(document.createElement('script'), { src: 'script.js' });
     script.addEventListener('error', early.cannotLoad);
     document.body.appendChild(script);

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-// The page answers from what it fetched ahead, or fetches now and suspends the handler meanwhile,
-// for a few frames at most.
+// The worker's script answers from what it fetched ahead, or fetches now and suspends the handler
+// meanwhile, for a few frames at most.
 EM_ASYNC_JS(int, pageFileExists, (const char* path),
             { return await Module.files.exists(UTF8ToString(path)); });
 

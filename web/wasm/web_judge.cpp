@@ -11,6 +11,7 @@
 #include "core/jpeg_header.h"
 #include "core/sound_limit.h"
 #include "core/wave_reader.h"
+#include "page_looks.h"  // made from web/protocol.json: the entry points' declarations
 
 namespace {
 

@@ -1,5 +1,6 @@
-// Kelmora in the browser: the real services of the page, the window's data, and the entry points
-// the page calls, one event at a time.
+// Kelmora in the browser's worker: the real services of the page, which the worker's script gives
+// or hands to the page, the window's data, and the entry points the worker's queue calls with what
+// the page hands over, one event at a time.
 #include <emscripten.h>
 
 #include <optional>

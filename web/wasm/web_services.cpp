@@ -8,7 +8,7 @@ namespace {
 EM_JS(void, pageStartTimer, (int index, int intervalMs), { Module.timers.start(index, intervalMs); });
 EM_JS(void, pageStopTimer, (int index), { Module.timers.stop(index); });
 EM_JS(int, pageRandom, (int n), { return Module.random.below(n); });
-EM_JS(void, pageOpenUrl, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+EM_JS(void, pageOpenUrl, (const char* url), { Module.urls.open(UTF8ToString(url)); });
 EM_JS(void, pageShowError, (const char* title, const char* message),
       { Module.errorBox.show(UTF8ToString(title), UTF8ToString(message)); });
 

@@ -19,7 +19,7 @@ class WebRandom : public RandomSource {
   int Random(int n) override;
 };
 
-// Opens the address in a new tab that has no way back to the game's page.
+// Has the page open the address in a new tab that has no way back to the game's page.
 class WebUrlOpener : public UrlOpener {
  public:
   void open(const std::string& url) override;

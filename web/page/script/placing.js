@@ -4,15 +4,18 @@
 
 import { windowSize } from './protocol.js';
 
-const windowEl = document.getElementById('window');
-// The style sheet sizes the window, its menu bar and its client area by these.
-for (const [name, size] of Object.entries(windowSize)) windowEl.style.setProperty(`--${name}`, `${size}px`);
-
-export const placing = {
-  startDensity: window.devicePixelRatio || 1,
-  get deviceScale() {
-    return globalThis.kelmoraEarly.deviceScale;
-  },
-  onScale: () => {},
-};
-addEventListener('kelmoraplaced', () => placing.onScale());
+// The window of the page `document`, placed by the early script `early`; `onScale()` is called at
+// each new scale from now on.
+export function createPlacing({ document, early, onScale }) {
+  const view = document.defaultView;
+  const windowEl = document.getElementById('window');
+  // The style sheet sizes the window, its menu bar and its client area by these.
+  for (const [name, size] of Object.entries(windowSize)) windowEl.style.setProperty(`--${name}`, `${size}px`);
+  view.addEventListener('kelmoraplaced', () => onScale());
+  return {
+    startDensity: view.devicePixelRatio || 1,
+    get deviceScale() {
+      return early.deviceScale;
+    },
+  };
+}

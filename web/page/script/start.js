@@ -1,104 +1,122 @@
-// Starts Kelmora in the page, whose early script has placed the start-up look and fetched this:
-// compiles the wasm while it downloads, fetches the start picture and takes the built-in pictures
-// and the fonts meanwhile, hands the game the page's services, marks the window as showing the
-// game's board once the game has drawn it and all are there, and then fetches ahead what the next
-// rounds may ask for.
+// Starts Kelmora in the page, whose early script has placed the start-up look and started the
+// game's worker: takes the built-in pictures and the fonts while the game loads there, listens to
+// the person and hands what they did to the game, draws what the game hands over, marks the window
+// as showing the game's board once the game has drawn it and all are there, and then has the game
+// fetch ahead what the next rounds may ask for.
 
-import { binFiles } from './bin_files.js';
-import { drawingCalls } from './drawing.js';
-import { errorBox } from './error_box.js';
-import { files } from './files.js';
-import { pictures } from './pictures.js';
-import { placing } from './placing.js';
-import { connect, nextTurn } from './queue.js';
-import { random } from './random.js';
-import { sound } from './sound.js';
+import { createDrawing } from './drawing.js';
+import { createErrorBox } from './error_box.js';
+import { listenToInput } from './input.js';
+import { createPictures } from './pictures.js';
+import { createPlacing } from './placing.js';
+import { toGame, toPage } from './protocol.js';
+import { createSound } from './sound.js';
 import { offerTeacherSet } from './teacher_page.js';
 import { teacherSet } from './teacher_set.js';
-import { timers } from './timers.js';
 
 // The window on screen, or the page saying the game could not load.
 let settle;
 const settled = new Promise((go) => { settle = go; });
 
+// What the page's early script has done before this came: placed the window, kept the input,
+// started the game's worker.
+const early = globalThis.kelmoraEarly;
+const worker = early.worker;
+
 // A game that cannot load says so, as the page's early script does.
 function cannotLoad(error) {
   console.error(error);
-  globalThis.kelmoraEarly.cannotLoad();
+  early.cannotLoad();
   settle();
 }
 
+// The page's parts, each handed what it needs.
+const sound = createSound(window);
+const errorBox = createErrorBox(document);
+const post = (call, arg, key) => worker.postMessage({ kind: toGame.call, call: call.name, arg, key });
+const placing = createPlacing({
+  document,
+  early,
+  onScale() {
+    worker.postMessage({ kind: toGame.scale, deviceScale: placing.deviceScale });
+    pictures.builtin().catch(() => {});
+  },
+});
+const pictures = createPictures({ document, placing, onReady: (id) => drawing.pictureReady(id) });
+const input = listenToInput({ document, post, errorBox, sound });
+const drawing = createDrawing({ document, pictures, input });
+
 // A teacher's own pictures and melodies are offered beside the window once it shows; a folder or a
-// zip dropped on the page is taken from the start.
+// zip dropped on the page is taken from the start. The game judges each file in its worker.
 offerTeacherSet();
+const judging = new Map();  // the answers awaited, by number
+let judged = 0;
+function judge(path, given) {
+  const id = ++judged;
+  // The bytes go to the worker and come back: a view into a larger buffer goes as a copy of its own.
+  const bytes = given.byteLength === given.buffer.byteLength ? given : given.slice();
+  worker.postMessage({ kind: toGame.judge, id, path, bytes }, [bytes.buffer]);
+  return new Promise((done) => judging.set(id, done));
+}
 
-// The wasm compiles while it downloads, from here, rather than once the script that runs it has
-// come; that script instantiates it.
-const compiled = (async () => {
-  const request = async () => {
-    const response = await fetch('kelmora.wasm', { credentials: 'same-origin' });
-    if (!response.ok) throw new Error(`kelmora.wasm: ${response.status} ${response.statusText}`);
-    return response;
-  };
-  try {
-    return await WebAssembly.compileStreaming(request());
-  } catch (error) {  // a server that sends it under another type, or a browser without streaming
-    return WebAssembly.compile(await (await request()).arrayBuffer());
-  }
-})();
-compiled.catch(cannotLoad);
+// The game has drawn its board.
+let gameStarted;
+const started = new Promise((go) => { gameStarted = go; });
 
-// The page's first work is cut into turns, none of them a long stall on a phone. This one starts
-// the wasm, and has the input made on the start-up look made again, now that the page listens.
-// The next fetches the picture the game will start on, one of the rounds' pictures, while the wasm
-// is on its way, so that the game need not wait for it. The one after takes the built-in pictures
-// at the density the window shows at. The answers' sounds, needed at the first tap, follow once the
-// board is on screen, so that on a slow link they do not hold it back; the rest of the Bin folder
-// then, on a first visit once the service worker can keep it.
-globalThis.kelmoraEarly.replay();
-const start = binFiles.rounds[random.nextBelow(binFiles.rounds.length)];
-const builtinReady = nextTurn().then(() => {
-  const [picture] = start;
-  files.fetchAhead([picture]);
-  return nextTurn();
-}).then(() => pictures.builtin());
+// What the game hands over.
+const fromGame = {
+  [toPage.draw]({ calls }) {
+    for (const [name, ...args] of calls) drawing.view[name](...args);
+  },
+  [toPage.picture]: ({ id, bitmap, width, height }) => pictures.show(id, bitmap, width, height),
+  [toPage.dropPicture]: ({ id }) => pictures.drop(id),
+  [toPage.openKeptSound]: ({ path }) => sound.openKept(path),
+  [toPage.openSound]: ({ path, samples, channels, rate, keep, forget }) => sound.openPcm(path, samples, channels, rate, keep, forget),
+  [toPage.playSound]: () => sound.play(),
+  [toPage.errorBox]: ({ title, message }) => errorBox.show(title, message),
+  // A new tab that has no way back to the game's page.
+  [toPage.openUrl]: ({ url }) => window.open(url, '_blank', 'noopener'),
+  [toPage.serviceWorker]: ({ message }) => navigator.serviceWorker?.controller?.postMessage(message),
+  [toPage.started]({ limits }) {
+    // From now on an error in the worker is the game's, which the page goes on past.
+    worker.removeEventListener('error', early.cannotLoad);
+    teacherSet.connect({ limitOf: (path) => limits[path] ?? 0, judge });
+    gameStarted();
+  },
+  [toPage.judged]({ id, said, bytes }) {
+    judging.get(id)({ said, bytes });
+    judging.delete(id);
+  },
+  [toPage.cannotLoad]: ({ why }) => cannotLoad(new Error(why)),
+};
+worker.addEventListener('message', ({ data }) => fromGame[data.kind](data));
+worker.postMessage({
+  kind: toGame.start,
+  startDensity: placing.startDensity,
+  deviceScale: placing.deviceScale,
+  controlled: Boolean(navigator.serviceWorker?.controller),
+});
+
+// The input made on the start-up look is made again, now that the page listens: it waits in the
+// game's queue until the game has started.
+early.replay();
+const builtinReady = pictures.builtin();
 // The theme's face, as the style names it.
 const face = getComputedStyle(document.documentElement).getPropertyValue('--face').trim();
 const fontsReady = Promise.all([document.fonts.load(`11px ${face}`), document.fonts.load(`bold 11px ${face}`)]);
 
-// The game's module, as the script that runs the wasm finds it: the page's services for the game.
-const game = {
-  files, random, pictures, sound, timers, errorBox, view: drawingCalls,
-  instantiateWasm(imports, receive) {
-    compiled.then((wasm) => WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm)))
-      .catch(cannotLoad);
-    return {};
-  },
-  // The game starts while the built-in pictures and the fonts are still on their way; the window
-  // is marked as showing its board once all are there.
-  async onRuntimeInitialized() {
-    await nextTurn();  // the wasm's instantiation ends a turn of its own
-    teacherSet.connect(game);
-    const started = connect((name, arg) => game.ccall(name, null, ['number'], [arg], { async: true }),
-      [['kelmoraStart', placing.startDensity], ['kelmoraView'], ['kelmoraCreate']]);
-    await Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started]);
-    document.getElementById('window').classList.add('shown');
-    settle();
-    requestAnimationFrame(() => {
-      files.fetchAhead(binFiles.tapSounds);
-      // The rest of the Bin folder, as the game lists it in the order it needs them, but for the
-      // start picture's melody, needed at the end of the first round, which comes first.
-      const [, melody] = start;
-      keeping.then(() => files.fetchAhead([melody, ...binFiles.files]));
-    });
-  },
-};
-globalThis.Module = game;
-
-// The script that runs the wasm, started once the game's module is there for it to find.
-const runner = Object.assign(document.createElement('script'), { src: 'kelmora.js', async: true });
-runner.addEventListener('error', () => cannotLoad(new Error('kelmora.js could not be loaded')));
-document.body.appendChild(runner);
+// The game starts while the built-in pictures and the fonts are still on their way; the window is
+// marked as showing its board once all are there. The answers' sounds, needed at the first tap,
+// follow once the board is on screen, so that on a slow link they do not hold it back; the rest of
+// the Bin folder then, on a first visit once the service worker can keep it.
+Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started]).then(() => {
+  document.getElementById('window').classList.add('shown');
+  settle();
+  requestAnimationFrame(() => {
+    worker.postMessage({ kind: toGame.shown });
+    keeping.then(() => worker.postMessage({ kind: toGame.keeping, controlled: Boolean(navigator.serviceWorker?.controller) }));
+  });
+});
 
 // The service worker keeps the site, and then every Bin file the page fetches: the rest of the
 // Bin folder waits until it has taken the page over, so that it keeps them, and so that on a slow

@@ -2,7 +2,8 @@
 // zip, chosen or dropped on the page; what was found, shown before play; and the way back to the
 // site's own pictures. A new set starts a new game.
 
-import { SetRefused, droppedItems, folderItems, teacherSet, zipItems } from './teacher_set.js';
+import { SetRefused } from './teacher_found.js';
+import { droppedItems, folderItems, teacherSet, zipItems } from './teacher_set.js';
 import { words } from './teacher_words.js';
 
 const bar = document.getElementById('teacher');

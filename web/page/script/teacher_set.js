@@ -4,18 +4,8 @@
 // A new set takes the place of the one in use only once it is whole; until then nothing changes.
 
 import { binFiles } from './bin_files.js';
+import { SetRefused, findSet, usableOf } from './teacher_found.js';
 import { EntryRefused, ZipRefused, unpack, zipEntries } from './zip.js';
-
-// Why a chosen set is not taken: 'noStorage' (the browser keeps nothing for this page), 'nothing'
-// (no file under the game's names), 'noneUsable' (none the game can use), 'quota' (more than the
-// browser keeps for this site, `need` in bytes), or a ZipRefused's reason and `entry`.
-// `notUsed`: the files it could not use.
-export class SetRefused extends Error {
-  constructor(why, { notUsed = [], need = 0, entry = '' } = {}) {
-    super(why);
-    Object.assign(this, { why, notUsed, need, entry });
-  }
-}
 
 const kSite = new URL('./', location.href);
 // The name of the kept set in use, under one fixed key; the set's files, each in a keeping of its own
@@ -25,7 +15,8 @@ const kSetPrefix = `${kPointerCache} `;
 const kPointer = new URL('kelmora-teacher/in-use', kSite).href;
 const keyOf = (path) => new URL(`kelmora-teacher/${path}`, kSite).href;
 
-// The game's side: the names it opens and how it judges a file, once it has loaded.
+// The game's side, once it has loaded: the largest file it takes under a name, `limitOf(path)`, and
+// what it says of a file, `judge(path, bytes)`, which gives { said, bytes } once the game has judged it.
 let game = null;
 let gameCame;
 const gameReady = new Promise((came) => { gameCame = came; });
@@ -103,7 +94,7 @@ export const teacherSet = {
       throw error instanceof ZipRefused ? new SetRefused(error.why) : error;
     }
     await gameReady;
-    return keep(found(listed), onProgress);
+    return keep(findSet(listed, binFiles.files, game.limitOf), onProgress);
   },
   // Back to the site's Bin folder: the kept set is let go of.
   async forget() {
@@ -157,60 +148,9 @@ export async function droppedItems(dataTransfer) {
   return items;
 }
 
-// The game's names of its files ("Bin/Image/7.jpg"), by how they are found: "image/7.jpg".
-function gameNames() {
-  const names = new Map();
-  for (const path of binFiles.files) {
-    names.set(path.split('/').slice(-2).join('/').toLowerCase(), path);
-  }
-  return names;
-}
-
-// The files of the set, by the game's names, and those it could not use. The set is the folder
-// whose Image and Melody folders hold the most files under the game's names: the Bin folder itself,
-// or one somewhere below what was chosen. Names that would lead out of what was chosen, and the
-// files a Mac adds to a zip, are left out.
-function found(items) {
-  const names = gameNames();
-  const notUsed = [];
-  const roots = new Map();
-  for (const item of items) {
-    const path = item.path.replaceAll('\\', '/');
-    const parts = path.split('/').filter((part) => part !== '' && part !== '.');
-    if (path.startsWith('/') || /^[a-z]:/i.test(path) || parts.includes('..')) {
-      notUsed.push({ name: item.path, why: 'outside' });
-      continue;
-    }
-    if (parts.length < 2 || parts.some((part) => part.startsWith('.') || part === '__MACOSX')) continue;
-    const folder = parts.at(-2).toLowerCase();
-    if (folder !== 'image' && folder !== 'melody') continue;
-    const root = parts.slice(0, -2).join('/');
-    if (!roots.has(root)) roots.set(root, []);
-    roots.get(root).push({ item, name: `${folder}/${parts.at(-1).toLowerCase()}`, shown: parts.slice(-2).join('/') });
-  }
-  const score = (files) => files.filter((file) => names.has(file.name)).length;
-  const [, files = []] = [...roots].sort(([rootA, a], [rootB, b]) =>
-    score(b) - score(a) || rootA.split('/').length - rootB.split('/').length)[0] ?? [];
-  const picks = new Map();
-  for (const { item, name, shown } of files) {
-    if (!names.has(name)) notUsed.push({ name: shown, why: 'unknownName' });
-    else if (picks.has(names.get(name))) notUsed.push({ name: shown, why: 'twice' });
-    else picks.set(names.get(name), { item, shown });
-  }
-  if (picks.size === 0) throw new SetRefused('nothing', { notUsed });
-  return { names: [...names.values()], picks, notUsed };
-}
-
 // Judges the files one at a time and keeps those the game can use in a new keeping, which then
 // takes the place of the set in use.
 async function keep({ names, picks, notUsed }, onProgress) {
-  const limitOf = (path) => game.ccall('kelmoraBinFileLimit', 'number', ['string'], [path]);
-  for (const [path, { item, shown }] of picks) {
-    if (item.size > limitOf(path)) {
-      notUsed.push({ name: shown, why: 'tooLarge', mib: Math.floor(limitOf(path) / 2 ** 20) });
-      picks.delete(path);
-    }
-  }
   // What a take cut short (the page closed halfway) left behind is let go of first.
   for (const other of await caches.keys()) if (other.startsWith(kSetPrefix) && other !== inUse?.cache) await caches.delete(other);
   // A set never needs more than the game's files at their limits, whatever the browser's quota:
@@ -226,15 +166,15 @@ async function keep({ names, picks, notUsed }, onProgress) {
     let done = 0;
     for (const [path, { item, shown }] of picks) {
       onProgress(++done, picks.size);
-      let bytes;
+      let read;
       try {
-        bytes = await item.read();
+        read = await item.read();
       } catch (error) {
         if (!(error instanceof EntryRefused)) throw error;
         notUsed.push({ name: shown, why: error.why });
         continue;
       }
-      const said = await judge(path, bytes);
+      const [said, bytes] = await judge(path, read);
       if (said) {
         notUsed.push({ name: shown, why: said.why, said: said.said });
         continue;
@@ -248,11 +188,7 @@ async function keep({ names, picks, notUsed }, onProgress) {
     if (error?.name === 'QuotaExceededError') throw new SetRefused('quota', { need });
     throw error;
   }
-  const count = (kind) => {
-    const all = names.filter((path) => path.startsWith(`Bin/${kind}/`));
-    return [all.filter((path) => usable.has(path)).length, all.length];
-  };
-  const set = { cache: name, pictures: count('Image'), sounds: count('Melody'), notUsed };
+  const set = { cache: name, pictures: usableOf(names, usable, 'Image'), sounds: usableOf(names, usable, 'Melody'), notUsed };
   if (usable.size === 0) {
     await caches.delete(name);
     throw new SetRefused('noneUsable', { notUsed });
@@ -268,18 +204,17 @@ async function keep({ names, picks, notUsed }, onProgress) {
   return set;
 }
 
-// Null when the game takes the file; else why not: 'refused', with what the game says of it, or
-// 'notShown' (a picture the browser cannot draw, which the game would show gray).
-async function judge(path, bytes) {
-  game.judging = bytes;
-  const said = game.ccall('kelmoraJudgeBinFile', 'string', ['string', 'number'], [path, bytes.length]);
-  game.judging = null;
-  if (said) return { why: 'refused', said };
-  if (!path.endsWith('.jpg')) return null;
+// What the game says of the file: null when it takes it, else why not: 'refused', with what the
+// game says of it, or 'notShown' (a picture the browser cannot draw, which the game would show
+// gray); with the file's bytes, which went to the game to be judged and came back.
+async function judge(path, given) {
+  const { said, bytes } = await game.judge(path, given);
+  if (said) return [{ why: 'refused', said }, bytes];
+  if (!path.endsWith('.jpg')) return [null, bytes];
   try {
     (await createImageBitmap(new Blob([bytes], { type: 'image/jpeg' }), { resizeWidth: 8, resizeHeight: 8 })).close();
   } catch {
-    return { why: 'notShown' };
+    return [{ why: 'notShown' }, bytes];
   }
-  return null;
+  return [null, bytes];
 }

@@ -9,8 +9,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 
-import { EntryRefused, ZipRefused, unpack, zipEntries } from '../../web/page/script/zip.js';
-import { zipOf } from './zip_writer.mjs';
+import { EntryRefused, ZipRefused, unpack, zipEntries } from '../../../web/page/script/zip.js';
+import { zipOf } from '../zip_writer.mjs';
 
 // A set's files as a teacher's folder holds them: a photo that does not pack, a sound that packs
 // and takes many of the reader's slices and steps of room, an empty file, a text.

@@ -1,0 +1,72 @@
+// Which of a teacher's chosen files make the set: found under the game's names whatever their
+// letter case and wherever the Bin folder lies in what was chosen, and why each other one is not used.
+
+// Why a chosen set is not taken: 'noStorage' (the browser keeps nothing for this page), 'nothing'
+// (no file under the game's names), 'noneUsable' (none the game can use), 'quota' (more than the
+// browser keeps for this site, `need` in bytes), or a ZipRefused's reason and `entry`.
+// `notUsed`: the files it could not use.
+export class SetRefused extends Error {
+  constructor(why, { notUsed = [], need = 0, entry = '' } = {}) {
+    super(why);
+    Object.assign(this, { why, notUsed, need, entry });
+  }
+}
+
+// The game's names of its files ("Bin/Image/7.jpg"), by how they are found: "image/7.jpg".
+function gameNames(binPaths) {
+  const names = new Map();
+  for (const path of binPaths) {
+    names.set(path.split('/').slice(-2).join('/').toLowerCase(), path);
+  }
+  return names;
+}
+
+// The files of the set, by the game's names, and those it could not use. `items` are what was
+// chosen ({ path, size } each), `binPaths` the game's names of its files, `limitOf(path)` the largest
+// file the game takes under a name. The set is the folder whose Image and Melody folders hold the
+// most files under the game's names: the Bin folder itself, or one somewhere below what was chosen.
+// Names that would lead out of what was chosen, and the files a Mac adds to a zip, are left out, as
+// are files larger than the game takes.
+export function findSet(items, binPaths, limitOf) {
+  const names = gameNames(binPaths);
+  const notUsed = [];
+  const roots = new Map();
+  for (const item of items) {
+    const path = item.path.replaceAll('\\', '/');
+    const parts = path.split('/').filter((part) => part !== '' && part !== '.');
+    if (path.startsWith('/') || /^[a-z]:/i.test(path) || parts.includes('..')) {
+      notUsed.push({ name: item.path, why: 'outside' });
+      continue;
+    }
+    if (parts.length < 2 || parts.some((part) => part.startsWith('.') || part === '__MACOSX')) continue;
+    const folder = parts.at(-2).toLowerCase();
+    if (folder !== 'image' && folder !== 'melody') continue;
+    const root = parts.slice(0, -2).join('/');
+    if (!roots.has(root)) roots.set(root, []);
+    roots.get(root).push({ item, name: `${folder}/${parts.at(-1).toLowerCase()}`, shown: parts.slice(-2).join('/') });
+  }
+  const score = (files) => files.filter((file) => names.has(file.name)).length;
+  const [, files = []] = [...roots].sort(([rootA, a], [rootB, b]) =>
+    score(b) - score(a) || rootA.split('/').length - rootB.split('/').length)[0] ?? [];
+  const picks = new Map();
+  for (const { item, name, shown } of files) {
+    if (!names.has(name)) notUsed.push({ name: shown, why: 'unknownName' });
+    else if (picks.has(names.get(name))) notUsed.push({ name: shown, why: 'twice' });
+    else picks.set(names.get(name), { item, shown });
+  }
+  if (picks.size === 0) throw new SetRefused('nothing', { notUsed });
+  for (const [path, { item, shown }] of picks) {
+    if (item.size > limitOf(path)) {
+      notUsed.push({ name: shown, why: 'tooLarge', mib: Math.floor(limitOf(path) / 2 ** 20) });
+      picks.delete(path);
+    }
+  }
+  return { names: [...names.values()], picks, notUsed };
+}
+
+// How many of the game's files of a kind ('Image' or 'Melody') are usable: [usable, of all].
+export function usableOf(names, usable, kind) {
+  const all = names.filter((path) => path.startsWith(`Bin/${kind}/`));
+  return [all.filter((path) => usable.has(path)).length, all.length];
+}
+

@@ -1,0 +1,152 @@
+// The game in the page's worker, which the page's early script starts: compiles the wasm while it
+// downloads, fetches the start picture meanwhile, runs the game's events one at a time with its
+// services (the Bin's files, the pictures' decoding, the random draws, the timers, the sounds' PCM,
+// the error box and links as messages), and hands the page what to draw. The page hands over what
+// the person did; nothing of the game is reached from the page but through these messages.
+
+import { binFiles } from './bin_files.js';
+import { askServer, createFiles } from './files.js';
+import { createPictureDecoder } from './picture_decoder.js';
+import { callGame, calls, drawingCalls, toGame, toPage } from './protocol.js';
+import { createQueue } from './queue.js';
+import { createRandom } from './random.js';
+import { createSoundKeeping } from './sound_keeping.js';
+import { teacherSet } from './teacher_set.js';
+import { createTimers } from './timers.js';
+
+// What goes to the page waits until the page's script listens, which says so by its start.
+let pageListens;
+const started = new Promise((go) => { pageListens = go; });
+const toThePage = (message, transfer = []) => started.then(() => self.postMessage(message, transfer));
+
+// The game's parts, each handed what it needs. Events wait their turn in one queue.
+const queue = createQueue();
+const random = createRandom();
+const timers = createTimers(queue.post);
+// Whether the service worker keeps the site, as the page last said: it fetches ahead then.
+let siteKept = false;
+const serviceWorker = () => (siteKept ? { postMessage: (message) => toThePage({ kind: toPage.serviceWorker, message }) } : null);
+// A Bin file's answer: from the teacher's set while one may be in use, else from the server.
+async function ask(path) {
+  const own = teacherSet.mayBeInUse ? await teacherSet.answer(path) : null;
+  return own ?? askServer(path, fetch);
+}
+const files = createFiles({ ask, teacherSet, binFiles, serviceWorker, draw: queue.draw });
+const pictures = createPictureDecoder({
+  files,
+  post: queue.post,
+  show: (id, bitmap, width, height) => toThePage({ kind: toPage.picture, id, bitmap, width, height }, bitmap ? [bitmap] : []),
+  drop: (id) => toThePage({ kind: toPage.dropPicture, id }),
+});
+const sound = createSoundKeeping(toThePage);
+// What the game draws goes to the page in one message per event, or earlier when the game waits.
+const drawn = [];
+const view = Object.fromEntries(drawingCalls.map((name) => [name, (...args) => {
+  if (drawn.length === 0) queue.drawLater(() => toThePage({ kind: toPage.draw, calls: drawn.splice(0) }));
+  drawn.push([name, ...args]);
+}]));
+// The error box shows over the window as the handler left it.
+const errorBox = {
+  show(title, message) {
+    queue.drawNow();
+    toThePage({ kind: toPage.errorBox, title, message });
+  },
+};
+const urls = { open: (url) => toThePage({ kind: toPage.openUrl, url }) };
+
+function cannotLoad(error) {
+  console.error(error);
+  toThePage({ kind: toPage.cannotLoad, why: String(error?.message ?? error) });
+}
+
+// The picture the game will start on, one of the rounds' pictures, is fetched while the wasm is
+// on its way, so that the game need not wait for it.
+const [startPicture, startMelody] = binFiles.rounds[random.nextBelow(binFiles.rounds.length)];
+files.fetchAhead([startPicture]);
+
+// The wasm compiles while it downloads; the script that runs it instantiates it.
+const compiled = (async () => {
+  const request = async () => {
+    const response = await fetch('kelmora.wasm', { credentials: 'same-origin' });
+    if (!response.ok) throw new Error(`kelmora.wasm: ${response.status} ${response.statusText}`);
+    return response;
+  };
+  try {
+    return await WebAssembly.compileStreaming(request());
+  } catch (error) {  // a server that sends it under another type, or a browser without streaming
+    return WebAssembly.compile(await (await request()).arrayBuffer());
+  }
+})();
+compiled.catch(cannotLoad);
+
+// The page's start: the density it started at and the window's scale.
+let placed;
+const placedOnPage = new Promise((go) => { placed = go; });
+
+// The game's module, as the script that runs the wasm finds it: the game's services.
+const game = {
+  files, random, pictures, sound, timers, errorBox, urls, view,
+  instantiateWasm(imports, receive) {
+    compiled.then((wasm) => WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm)))
+      .catch(cannotLoad);
+    return {};
+  },
+  // The calls that start the game go first, ahead of the input that waited for it; the page hears
+  // once the game has drawn its board, with the largest file the game takes under each name.
+  async onRuntimeInitialized() {
+    const { startDensity } = await placedOnPage;
+    await queue.connect((call, arg) => callGame(game, call, [arg], { async: true }),
+      [[calls.start, startDensity], [calls.view], [calls.create]]);
+    const limits = Object.fromEntries(binFiles.files.map((path) => [path, callGame(game, calls.binFileLimit, [path])]));
+    toThePage({ kind: toPage.started, limits });
+  },
+};
+self.Module = game;
+
+// The person's input, by the protocol's names of the calls.
+const callsByName = new Map(Object.values(calls).map((call) => [call.name, call]));
+const fromPage = {
+  [toGame.start]({ startDensity, deviceScale, controlled }) {
+    siteKept = controlled;
+    pictures.placed(startDensity, deviceScale);
+    placed({ startDensity });
+    pageListens();
+  },
+  [toGame.call]({ call, arg, key }) {
+    queue.post(callsByName.get(call), arg, key);
+  },
+  [toGame.scale]({ deviceScale }) {
+    pictures.rescaled(deviceScale);
+  },
+  // The answers' sounds, needed at the first tap, once the board is on screen, so that on a slow
+  // link they do not hold it back.
+  [toGame.shown]() {
+    files.fetchAhead(binFiles.tapSounds);
+  },
+  // The rest of the Bin folder, as the game lists it in the order it needs them, but for the start
+  // picture's melody, needed at the end of the first round, which comes first; on a first visit
+  // once the service worker can keep them.
+  [toGame.keeping]({ controlled }) {
+    siteKept = controlled;
+    files.fetchAhead([startMelody, ...binFiles.files]);
+  },
+  // A teacher's file, judged as the game judges the file when it opens it: its bytes go back with
+  // what the game says of it.
+  [toGame.judge]({ id, path, bytes }) {
+    game.judging = bytes;
+    const said = callGame(game, calls.judgeBinFile, [path, bytes.length]);
+    game.judging = null;
+    toThePage({ kind: toPage.judged, id, said, bytes }, [bytes.buffer]);
+  },
+};
+self.addEventListener('message', ({ data }) => fromPage[data.kind](data));
+
+// The script that runs the wasm, run once the game's module is there for it to find. It is
+// fetched as the wasm is, and run from its text in the worker's global scope, as importScripts
+// would run it: a host may send it under no type, or another, which importScripts refuses.
+(async () => {
+  const response = await fetch('kelmora.js', { credentials: 'same-origin' });
+  if (!response.ok) throw new Error(`kelmora.js: ${response.status} ${response.statusText}`);
+  const runner = await response.text();
+  (0, eval)(runner);
+})().catch(cannotLoad);
