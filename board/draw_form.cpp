@@ -2,6 +2,7 @@
 // counters, the tiles, the problem line and the message, the level panels, the victory, the timers.
 #include "board/draw_form.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/rules.h"
@@ -18,6 +19,26 @@ void light(TPanel& panel, bool lit, TColor colour) {
   panel.Color = lit ? colour : clSilver;
   panel.BevelOuter = lit ? TBevelCut::bvRaised : TBevelCut::bvLowered;
   panel.Top = Form::kPanelRowTop + (lit ? 1 : 0);
+}
+
+// The level row holds a panel for each of the course's rounds, in their order, and the final's after
+// them, the whole row centred where the designed one stands; a panel lights up in its divisor's
+// colour, or in its place's where its round mixes divisors.
+void drawLevelRow(Form& f, const Course& course, const GameState& s) {
+  const int rounds = std::min(static_cast<int>(course.rounds.size()), kLevelPanels);
+  const int shift = (Form::kFinalPanelLeft - Form::kLevelPanelLeft[static_cast<std::size_t>(rounds)]) / 2;
+  for (int i = 0; i < kLevelPanels; ++i) {
+    TPanel& panel = f.levelPanels[static_cast<std::size_t>(i)];
+    panel.Visible = i < rounds;
+    if (i >= rounds) continue;
+    panel.Caption = levelPanelCaption(course, i);
+    panel.Left = Form::kLevelPanelLeft[static_cast<std::size_t>(i)] + shift;
+    const int divisor = divisorOf(course, i);
+    light(panel, s.roundReached > i,
+          kLevelPanelColours[static_cast<std::size_t>(divisor != 0 ? divisor - 2 : i)]);
+  }
+  f.finalPanel.Left = Form::kLevelPanelLeft[static_cast<std::size_t>(rounds)] + shift;
+  light(f.finalPanel, s.finalWon, kFinalLitColour);
 }
 
 void count(TGauge& gauge, TLabel& counter, int places, int answers, const char* what) {
@@ -86,10 +107,7 @@ void drawForm(Form& f, const Course& course, const GameState& s, const BoardStat
   if (s.message) f.message.Lines = linesOf(*s.message);
 
   // A level panel lights up once its round is won, the final's at the end of the final.
-  for (int i = 0; i < kLevelPanels; ++i)
-    light(f.levelPanels[static_cast<std::size_t>(i)], s.roundReached > i,
-          kLevelPanelColours[static_cast<std::size_t>(i)]);
-  light(f.finalPanel, s.finalWon, kFinalLitColour);
+  drawLevelRow(f, course, s);
   f.victoryCaption.Visible = s.victory;
   f.victoryCaption.Caption = textsOf(s.victoryLanguage).victory;
   f.victoryCaption.Font.Color = victoryColour(b);

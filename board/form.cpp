@@ -147,10 +147,9 @@ Form::Form() {
   problemLine.Color = kProblemLineColour;
   problemLine.Font = font("Arial", 29, true, clWhite);
 
-  static constexpr std::array<int, kLevelPanels> kLevelLeft = {80, 100, 121, 142, 163, 184, 205, 226};
   for (int i = 0; i < kLevelPanels; ++i) {
     TPanel& p = levelPanels[static_cast<std::size_t>(i)];
-    place(p, {kLevelLeft[static_cast<std::size_t>(i)], kPanelRowTop, i == 0 ? 21 : 22, 20});
+    place(p, {kLevelPanelLeft[static_cast<std::size_t>(i)], kPanelRowTop, i == 0 ? 21 : 22, 20});
     p.Caption = ":" + std::to_string(i + 2);
     p.Font = font("MS Sans Serif", 11, false, clBlack);
   }
@@ -166,7 +165,7 @@ Form::Form() {
   goButton.Font = font("MS Sans Serif", 13, true, clWindowText);
   goButton.Cursor = TCursor::crHandPoint;
 
-  place(finalPanel, {247, kPanelRowTop, 52, 20});
+  place(finalPanel, {kFinalPanelLeft, kPanelRowTop, 52, 20});
   finalPanel.Caption = t.finalPanel;
   finalPanel.Font = font("MS Sans Serif", 11, true, clWhite);
 

@@ -73,4 +73,8 @@ class Form : public TObject {
   static TColor tileColour(int tile);
   // Where the level panels and the final's stand until they light up, which moves them down a pixel.
   static constexpr int kPanelRowTop = 3;
+  // The level row's panels, ":2" to ":9", from the left, and the final's after them.
+  static constexpr std::array<int, kLevelPanels + 1> kLevelPanelLeft = {80,  100, 121, 142, 163,
+                                                                        184, 205, 226, 247};
+  static constexpr int kFinalPanelLeft = kLevelPanelLeft[kLevelPanels];
 };

@@ -9,6 +9,9 @@
 #include "board/control_order.h"
 #include "board/draw_form.h"
 #include "board/link_settings.h"
+#include "core/errors.h"
+#include "game/bin_files.h"
+#include "game/course_text.h"
 #include "game/rules.h"
 
 GameSession::GameSession(const ViewServices& s, const Course& course)
@@ -52,11 +55,23 @@ void GameSession::attach(FormView& view, Clock& clock) {
   sessionAttached(*this, view);
 }
 
+// A course file in Bin makes the course, read before the first deal; one that cannot be read says
+// what was wrong once the first round is dealt, and the designed game is played.
 void GameSession::start() {
   dispatcher.run([this] {
+    const std::optional<CourseFault> fault = useCourseFile();
     random_.Randomize();
     make(move::Start{});
+    if (fault) throw FileError(courseFaultMessage(*fault, game_.language));
   });
+}
+
+std::optional<CourseFault> GameSession::useCourseFile() {
+  const std::optional<std::string> text = files_.readText(files_.locate(kCourseFile), kCourseTextLimit + 1);
+  if (!text) return std::nullopt;
+  const CourseReading reading = readCourse(*text);
+  course_ = courseOf(reading.choices);
+  return reading.fault;
 }
 
 void GameSession::make(const Move& move) {

@@ -11,6 +11,7 @@
 #include "core/dispatcher.h"
 #include "core/view.h"
 #include "game/course.h"
+#include "game/course_text.h"
 #include "game/moves.h"
 #include "game/state.h"
 
@@ -42,6 +43,7 @@ class GameSession {
 
  private:
   // Decides the move's events, performs each and evolves the state by it, then draws the form.
+  std::optional<CourseFault> useCourseFile();
   void make(const Move& move);
   void perform(const Event& event, std::exception_ptr& pictureError);
   void draw();
@@ -53,7 +55,7 @@ class GameSession {
   void dealTimerTicked();
   void lightLinks(bool publisher, bool developer);
 
-  const Course& course_;
+  Course course_;
   FileStore& files_;
   RandomSource& random_;
   PictureLoader& pictures_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ class FileStore {
   // True when the store has a regular file at `path` (a folder or a missing path is not one).
   // Never throws.
   virtual bool isFile(const std::string& path) = 0;
+  // The first `most` bytes of the regular file at `path`, as text; none when the store has no such
+  // file, or cannot read it. Never throws but for memory.
+  virtual std::optional<std::string> readText(const std::string& path, std::size_t most) = 0;
 };
 
 // Decodes a picture file and scales it to exactly width x height pixels, proportions not kept.

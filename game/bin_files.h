@@ -18,6 +18,9 @@ inline constexpr char kWrongSound[] = "Bin\\Melody\\02.wav";    // a wrong answe
 inline constexpr char kRightSound[] = "Bin\\Melody\\03.wav";    // a right answer
 inline constexpr char kVictorySound[] = "Bin\\Melody\\26.wav";  // the end of the final
 
+// A teacher's course, read at start-up where the view's files hold it (game/course_text.h).
+inline constexpr char kCourseFile[] = "Bin\\course.txt";
+
 // The sounds a tap may play at once, with "/" separators: a right answer's, a wrong answer's and the
 // Go button's.
 std::vector<std::string> tapSounds();

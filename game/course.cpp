@@ -1,6 +1,7 @@
 // The designed course: the start-up round, the eight rounds of division by 2 to 9, and the final.
 #include "game/course.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -59,7 +60,74 @@ const Round& roundOf(const Course& course, int round, bool opening) {
 
 bool isFinal(const Course& course, int round) { return round == static_cast<int>(course.rounds.size()); }
 
+namespace {
+
+// The divisors of a round, in the order they first come in it.
+std::vector<int> divisorsOf(const Round& round) {
+  std::vector<int> divisors;
+  for (const Problem& p : round.problems)
+    if (std::find(divisors.begin(), divisors.end(), p.divisor) == divisors.end())
+      divisors.push_back(p.divisor);
+  return divisors;
+}
+
+}  // namespace
+
 int divisorOf(const Course& course, int round) {
-  return isFinal(course, round) ? 0
-                                : course.rounds.at(static_cast<std::size_t>(round)).problems.front().divisor;
+  if (isFinal(course, round)) return 0;
+  const std::vector<int> divisors = divisorsOf(course.rounds.at(static_cast<std::size_t>(round)));
+  return divisors.size() == 1 ? divisors.front() : 0;
+}
+
+std::string levelName(const Course& course, int round) {
+  if (isFinal(course, round)) return "";
+  std::vector<int> divisors = divisorsOf(course.rounds.at(static_cast<std::size_t>(round)));
+  std::sort(divisors.begin(), divisors.end());
+  const bool run =
+      divisors.size() > 2 && divisors.back() - divisors.front() + 1 == static_cast<int>(divisors.size());
+  if (run) return std::to_string(divisors.front()) + "–" + std::to_string(divisors.back());
+  std::string name;
+  for (const int d : divisors) name += (name.empty() ? "" : ", ") + std::to_string(d);
+  return name;
+}
+
+std::string levelPanelCaption(const Course& course, int round) {
+  const int divisor = divisorOf(course, round);
+  return divisor != 0 ? ":" + std::to_string(divisor) : std::to_string(round + 1);
+}
+
+Course courseOf(const CourseChoices& choices) {
+  const Course& designed = designedCourse();
+  if (choices == CourseChoices{}) return designed;
+  Course c = designed;
+  const std::vector<int>& divisors = choices.divisors;
+  const std::size_t n = divisors.size();
+  c.rounds.clear();
+  if (!choices.mixedRounds) {
+    // Each divisor's round as the designed game asks it.
+    for (const int d : divisors) c.rounds.push_back(designed.rounds.at(static_cast<std::size_t>(d - 2)));
+  } else {
+    // As many rounds as divisors, each asking every quotient once, of divisors in turn, so that
+    // the rounds together ask every fact of the divisors once.
+    for (std::size_t r = 0; r < n; ++r) {
+      Round round{{}, kTwentyFivePlaces};
+      for (int q = 1; q <= 9; ++q) {
+        const int d = divisors[(r + static_cast<std::size_t>(q) - 1) % n];
+        round.problems.push_back({q * d, d});
+      }
+      c.rounds.push_back(round);
+    }
+  }
+  // The first round of a run, dealt at start-up on its first nine places.
+  if (choices.mixedRounds || divisors.front() != 2) c.opening = {c.rounds.front().problems, kNinePlaces};
+  // The final asks the same quotients on the same tiles, of the chosen divisors in turn.
+  if (divisors != CourseChoices{}.divisors) {
+    for (std::size_t i = 0; i < c.final.problems.size(); ++i) {
+      Problem& p = c.final.problems[i];
+      const int q = p.quotient();
+      p.divisor = divisors[i % n];
+      p.dividend = q * p.divisor;
+    }
+  }
+  return c;
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
+#include "game/course_text.h"
 #include "game/problem.h"
 #include "game/tiles.h"
 
@@ -15,6 +17,7 @@ struct DrawGroup {
   int first;
   int last;
   int repeats = 0;  // 0: drawn
+  friend bool operator==(const DrawGroup&, const DrawGroup&) = default;
 };
 using DrawRule = std::vector<DrawGroup>;
 
@@ -32,10 +35,18 @@ struct Course {
 
 // The course of the game as it was designed.
 const Course& designedCourse();
+// The course a teacher's choices make: the designed one for the designed game's choices.
+Course courseOf(const CourseChoices& choices);
 
 // The round a deal is of: one of the course's rounds by its index, the final at the index past
 // the last, or the opening.
 const Round& roundOf(const Course& course, int round, bool opening = false);
 bool isFinal(const Course& course, int round);
-// The divisor a regular round drills; 0 for the final.
+// The divisor a regular round drills; 0 for the final, and for a round that mixes divisors.
 int divisorOf(const Course& course, int round);
+// What a regular round drills, as the messages name it after "division by": its divisor, or the
+// divisors it mixes ("6–9" for a run of them, "3, 5, 7" otherwise); empty for the final.
+std::string levelName(const Course& course, int round);
+// What the round's panel of the level row shows: ":6" for division by 6, the round's number for a
+// round that mixes divisors.
+std::string levelPanelCaption(const Course& course, int round);

@@ -125,14 +125,14 @@ GameState evolve(const Course& course, GameState s, const Event& e) {
   } else if (std::holds_alternative<event::RoundWon>(e)) {
     s.revealing = true;
   } else if (const auto* replay = std::get_if<event::RoundToReplay>(&e)) {
-    s.message = {Message::Kind::Retry, s.language, divisorOf(course, replay->round)};
+    s.message = {Message::Kind::Retry, s.language, levelName(course, replay->round)};
     s.messageShown = true;
     s.goCaption = {GoCaption::Kind::Return, s.language};
     s.place = 1;
   } else if (const auto* next = std::get_if<event::NextRoundReached>(&e)) {
     s.roundReached = next->round;
     s.revealing = false;
-    s.message = {Message::Kind::Praise, s.language, divisorOf(course, next->round)};
+    s.message = {Message::Kind::Praise, s.language, levelName(course, next->round)};
     s.messageShown = true;
     s.goCaption = {GoCaption::Kind::Go, s.language};
     s.place = 1;
@@ -183,8 +183,7 @@ const LanguageTexts& windowTexts(const GameState& s) {
 
 std::array<std::string, 2> linesOf(const Message& m) {
   const LanguageTexts& t = textsOf(m.language);
-  const std::string number = std::to_string(m.divisor);
   if (m.kind == Message::Kind::Praise)
-    return {t.praiseLine1, m.divisor != 0 ? t.praiseLevelLine2 + number : std::string(t.praiseFinalLine2)};
-  return {t.retryLine1, m.divisor != 0 ? t.retryLevelLine2 + number : std::string(t.retryFinalLine2)};
+    return {t.praiseLine1, !m.level.empty() ? t.praiseLevelLine2 + m.level : std::string(t.praiseFinalLine2)};
+  return {t.retryLine1, !m.level.empty() ? t.retryLevelLine2 + m.level : std::string(t.retryFinalLine2)};
 }

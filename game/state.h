@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/problem.h"
@@ -16,7 +17,7 @@ struct Message {
   enum class Kind { Praise, Retry };
   Kind kind = Kind::Praise;
   Language language = Language::Russian;
-  int divisor = 0;  // the divisor it names: the next one after praise, the one played on a retry; 0 the final
+  std::string level;  // the round it names, as levelName: the next after praise, the one played on a retry; empty the final
 };
 
 // What the Go button says: go on, or go back to a round with mistakes.

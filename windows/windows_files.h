@@ -13,4 +13,5 @@ class WindowsFiles : public FileStore {
   std::string locate(std::string_view name) override;
   // An existing file that is not a folder.
   bool isFile(const std::string& path) override;
+  std::optional<std::string> readText(const std::string& path, std::size_t most) override;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -57,4 +58,14 @@ std::string DiskFiles::locate(std::string_view name) {
 bool DiskFiles::isFile(const std::string& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);
+}
+
+std::optional<std::string> DiskFiles::readText(const std::string& path, std::size_t most) {
+  if (!isFile(path)) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  std::string text(most, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(most));
+  if (file.bad()) return std::nullopt;
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  return text;
 }

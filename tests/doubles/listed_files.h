@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -10,11 +11,17 @@
 class ListedFiles : public FileStore {
  public:
   std::set<std::string> present;
+  std::map<std::string, std::string> texts;  // present with these contents
 
   std::string locate(std::string_view name) override {
     std::string path(name);
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;
   }
-  bool isFile(const std::string& path) override { return present.count(path) != 0; }
+  bool isFile(const std::string& path) override { return present.count(path) != 0 || texts.count(path) != 0; }
+  std::optional<std::string> readText(const std::string& path, std::size_t most) override {
+    const auto text = texts.find(path);
+    if (text == texts.end()) return std::nullopt;
+    return text->second.substr(0, most);
+  }
 };

@@ -87,3 +87,70 @@ TEST(Course, TheBorderTilesShowNoNumberBeforeTheFinal) {
   for (int tile = kFirstAnswerTile; tile <= kLastAnswerTile; ++tile)
     EXPECT_EQ(tileNumber(r.course, r.state, tile), tile);
 }
+
+// A teacher's choices make their course; the designed game's make the designed course.
+TEST(Course, TheDesignedChoicesMakeTheDesignedCourse) {
+  const Course& d = designedCourse();
+  const Course c = courseOf(CourseChoices{});
+  EXPECT_EQ(c.opening.problems, d.opening.problems);
+  ASSERT_EQ(c.rounds.size(), d.rounds.size());
+  for (std::size_t r = 0; r < d.rounds.size(); ++r) EXPECT_EQ(c.rounds[r].problems, d.rounds[r].problems);
+  EXPECT_EQ(c.final.problems, d.final.problems);
+  EXPECT_EQ(c.borderNumbers, d.borderNumbers);
+}
+
+TEST(Course, ChosenDivisorsAreEachTheDesignedRoundInTheOrderGiven) {
+  const Course& d = designedCourse();
+  const Course c = courseOf(CourseChoices{{9, 6}});
+  ASSERT_EQ(c.rounds.size(), 2u);
+  EXPECT_EQ(c.rounds[0].problems, d.rounds[7].problems);
+  EXPECT_EQ(c.rounds[1].problems, d.rounds[4].problems);
+  // The start-up deals the first round on nine places, as it deals the designed opening.
+  EXPECT_EQ(c.opening.problems, d.rounds[7].problems);
+  EXPECT_EQ(c.opening.draw, d.opening.draw);
+  EXPECT_EQ(levelName(c, 0), "9");
+  EXPECT_EQ(levelPanelCaption(c, 1), ":6");
+  EXPECT_TRUE(isFinal(c, 2));
+}
+
+// Mixed rounds: each asks every quotient once, so that each answer tile is answered once; together
+// they ask every fact of the chosen divisors once.
+TEST(Course, MixedRoundsAskEveryFactOfTheChosenDivisorsOnce) {
+  const std::vector<int> divisors{6, 7, 8, 9};
+  const Course c = courseOf(CourseChoices{divisors, true});
+  ASSERT_EQ(c.rounds.size(), divisors.size());
+  std::set<std::pair<int, int>> facts;
+  for (std::size_t r = 0; r < c.rounds.size(); ++r) {
+    std::set<int> quotients, used;
+    for (const Problem& p : c.rounds[r].problems) {
+      EXPECT_EQ(p.dividend % p.divisor, 0);
+      quotients.insert(p.quotient());
+      used.insert(p.divisor);
+      facts.insert({p.divisor, p.quotient()});
+    }
+    EXPECT_EQ(quotients, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9})) << "round " << r;
+    EXPECT_EQ(used, (std::set<int>{6, 7, 8, 9})) << "round " << r;
+    EXPECT_EQ(levelName(c, static_cast<int>(r)), "6–9");
+    EXPECT_EQ(levelPanelCaption(c, static_cast<int>(r)), std::to_string(r + 1));
+    EXPECT_EQ(divisorOf(c, static_cast<int>(r)), 0);
+  }
+  EXPECT_EQ(facts.size(), 36u);
+  EXPECT_EQ(c.opening.problems, c.rounds[0].problems);
+  EXPECT_EQ(levelName(courseOf(CourseChoices{{3, 7, 5}, true}), 0), "3, 5, 7");
+}
+
+// The final keeps its 25 quotients on their tiles and asks them of the chosen divisors only.
+TEST(Course, TheFinalAsksItsQuotientsOfTheChosenDivisors) {
+  const Course& d = designedCourse();
+  const Course c = courseOf(CourseChoices{{6, 7, 8, 9}, true});
+  ASSERT_EQ(c.final.problems.size(), d.final.problems.size());
+  std::set<int> used;
+  for (std::size_t i = 0; i < c.final.problems.size(); ++i) {
+    const Problem& p = c.final.problems[i];
+    EXPECT_EQ(p.dividend % p.divisor, 0);
+    EXPECT_EQ(p.quotient(), d.final.problems[i].quotient()) << "problem " << i;
+    used.insert(p.divisor);
+  }
+  EXPECT_EQ(used, (std::set<int>{6, 7, 8, 9}));
+  EXPECT_EQ(c.borderNumbers, d.borderNumbers);
+}

@@ -308,14 +308,18 @@ TEST(Rules, MessageTable) {
     Message message;
     std::array<std::string, 2> lines;
   } cases[] = {
-      {{Message::Kind::Praise, Language::English, 3},
+      {{Message::Kind::Praise, Language::English, "3"},
        {"  Great! Without any mistake!", "  Lets take to division on 3"}},
-      {{Message::Kind::Praise, Language::Russian, 0},
+      {{Message::Kind::Praise, Language::Russian, ""},
        {"  Умница! Без единой ошибки!", "  Переходим к финалу"}},
-      {{Message::Kind::Retry, Language::Ukrainian, 9},
+      {{Message::Kind::Retry, Language::Ukrainian, "9"},
        {" Добре! Але присутні помилки!", "Повернемось до ділення на 9"}},
-      {{Message::Kind::Retry, Language::English, 0},
+      {{Message::Kind::Retry, Language::English, ""},
        {"Good! But you commit mistakes!", "Let`s return to final"}},
+      {{Message::Kind::Retry, Language::Russian, "6–9"},  // a round that mixes 6, 7, 8 and 9
+       {"Хорошо! Но допускаешь ошибки!", "Вернемся к делению на 6–9"}},
+      {{Message::Kind::Praise, Language::English, "3, 5"},
+       {"  Great! Without any mistake!", "  Lets take to division on 3, 5"}},
   };
   for (const auto& c : cases) EXPECT_EQ(linesOf(c.message), c.lines) << c.lines[1];
 }

@@ -36,6 +36,8 @@ std::string WebFiles::locate(std::string_view name) {
 
 bool WebFiles::isFile(const std::string& path) { return pageFileExists(path.c_str()) != 0; }
 
+std::optional<std::string> WebFiles::readText(const std::string&, std::size_t) { return std::nullopt; }
+
 PageFile readPageFile(const std::string& path, std::size_t most) {
   unsigned char* buffer = nullptr;
   double size = 0;

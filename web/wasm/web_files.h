@@ -15,6 +15,8 @@ class WebFiles : public FileStore {
  public:
   std::string locate(std::string_view name) override;
   bool isFile(const std::string& path) override;
+  // None: a Bin folder on a site holds no course file that the page reads.
+  std::optional<std::string> readText(const std::string& path, std::size_t most) override;
 };
 
 // What the page has of a file the game has asked for.
