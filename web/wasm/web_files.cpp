@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/bin_files.h"
+
 // The worker's script answers from what it fetched ahead, or fetches now and suspends the handler
 // meanwhile, for a few frames at most.
 EM_ASYNC_JS(int, pageFileExists, (const char* path),
@@ -36,7 +38,10 @@ std::string WebFiles::locate(std::string_view name) {
 
 bool WebFiles::isFile(const std::string& path) { return pageFileExists(path.c_str()) != 0; }
 
-std::optional<std::string> WebFiles::readText(const std::string&, std::size_t) { return std::nullopt; }
+std::optional<std::string> WebFiles::readText(const std::string& path, std::size_t most) {
+  if (linkCourse.empty() || path != locate(kCourseFile)) return std::nullopt;
+  return linkCourse.substr(0, most);
+}
 
 PageFile readPageFile(const std::string& path, std::size_t most) {
   unsigned char* buffer = nullptr;

@@ -15,8 +15,11 @@ class WebFiles : public FileStore {
  public:
   std::string locate(std::string_view name) override;
   bool isFile(const std::string& path) override;
-  // None: a Bin folder on a site holds no course file that the page reads.
+  // The course of the page's link for the Bin folder's course file: a class link names the course
+  // that a course file names on the desktop. None when the link names none, and for any other file.
   std::optional<std::string> readText(const std::string& path, std::size_t most) override;
+
+  std::string linkCourse;  // what the page's link says after its "#"
 };
 
 // What the page has of a file the game has asked for.

@@ -41,7 +41,7 @@ WebView* view() { return game && game->view ? &*game->view : nullptr; }
 
 extern "C" {
 
-// The start, in three calls the page makes in turns of their own, so that none is a long stall on
+// The start, in four calls the page makes in turns of their own, so that none is a long stall on
 // a phone. This one builds the game and its window; pictures are decoded at `pictureScale` device
 // pixels per layout pixel.
 EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
@@ -52,6 +52,11 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
   g.form.picture.Picture = pagePicture(look::builtin::first, g.form.picture.Width, g.form.picture.Height);
   g.form.background.Picture =
       pagePicture(look::builtin::background, g.form.background.Width, g.form.background.Height);
+}
+
+// The course the page's link names, read when the first round is dealt.
+EMSCRIPTEN_KEEPALIVE void kelmoraCourse(const char* text) {
+  if (game) game->files.linkCourse = text;
 }
 
 // Has the page make the window's elements, or take those of the start-up look it came with. Their

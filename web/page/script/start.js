@@ -95,6 +95,8 @@ worker.postMessage({
   startDensity: placing.startDensity,
   deviceScale: placing.deviceScale,
   controlled: Boolean(navigator.serviceWorker?.controller),
+  // A class link names its course after the "#": never sent to the site's server.
+  course: location.hash.slice(1),
 });
 
 // The input made on the start-up look is made again, now that the page listens: it waits in the

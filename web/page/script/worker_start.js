@@ -94,9 +94,9 @@ const game = {
   // The calls that start the game go first, ahead of the input that waited for it; the page hears
   // once the game has drawn its board, with the largest file the game takes under each name.
   async onRuntimeInitialized() {
-    const { startDensity } = await placedOnPage;
+    const { startDensity, course } = await placedOnPage;
     await queue.connect((call, arg) => callGame(game, call, [arg], { async: true }),
-      [[calls.start, startDensity], [calls.view], [calls.create]]);
+      [[calls.start, startDensity], [calls.course, course], [calls.view], [calls.create]]);
     const limits = Object.fromEntries(binFiles.files.map((path) => [path, callGame(game, calls.binFileLimit, [path])]));
     toThePage({ kind: toPage.started, limits });
   },
@@ -106,10 +106,10 @@ self.Module = game;
 // The person's input, by the protocol's names of the calls.
 const callsByName = new Map(Object.values(calls).map((call) => [call.name, call]));
 const fromPage = {
-  [toGame.start]({ startDensity, deviceScale, controlled }) {
+  [toGame.start]({ startDensity, deviceScale, controlled, course }) {
     siteKept = controlled;
     pictures.placed(startDensity, deviceScale);
-    placed({ startDensity });
+    placed({ startDensity, course });
     pageListens();
   },
   [toGame.call]({ call, arg, key }) {
