@@ -2,9 +2,10 @@
 // after every step: the same Bin, the same clicks and keys must give the same game on each.
 //
 //   node tests/conformance/conform.mjs [--views desktop,windows,web] [--seed N] [--random STEPS]
-//                                      [--write-expected] [SCRIPT]
+//                                      [--course TEXT] [--write-expected] [SCRIPT]
 //
-// SCRIPT defaults to session.txt beside this file; --random plays STEPS steps drawn from the seed
+// --course plays a teacher's course: in Bin/course.txt for the desktop and Windows, after the "#" of
+// the page's address for the browser. SCRIPT defaults to session.txt beside this file; --random plays STEPS steps drawn from the seed
 // instead (a longer hunt, run on demand). Played from session.txt with seed 1, every view must also
 // give the report stored in expected_session.txt, so that a fault all views share fails too;
 // --write-expected writes that report anew from this run, once the views agree. The views are found through KELMORA_CONFORM_DESKTOP (the
@@ -38,6 +39,7 @@ export function parseScript(text) {
 
 // Whether a step changed the window as it was meant to: a message when it did not, null when it did.
 export function missedIntent(step, before, after) {
+  if (step[0] === 'see') return null;  // a check, which is meant neither to change nor to keep
   const changed = differences(before, after);
   if (step[0] === 'unchanged') {
     return changed.length ? `it was meant to change nothing, and changed ${changed.slice(0, 8).join(', ')}` : null;
@@ -107,9 +109,25 @@ async function act(view, report, [verb, ...args]) {
       return view.key(args[0]);
     case 'menu':
       return view.menuItem(Number(args[0]));
+    case 'see':  // a check, not an action: the control is on show
+      if (!control(report, args[0]).visible) throw new Error(`${args[0]} is not on show`);
+      return undefined;
     default:
       throw new Error(`no such step: ${verb}`);
   }
+}
+
+// The victory caption's colour while it flashes, which each view reaches at its own moment, is
+// left out of a report.
+const flashing = (t) => t.enabled && t.name === 'Timer4' && t.interval === 400;
+function withoutFlash(report) {
+  if (!report?.timers?.some(flashing)) return report;
+  const victory = report.controls.find((c) => c.name === 'Label8');
+  if (victory) {
+    delete victory.font?.color;
+    delete victory.drawn;
+  }
+  return report;
 }
 
 // The state once nothing moves: no blink, reveal or deal-in running (the victory's flashing never
@@ -121,8 +139,8 @@ async function settled(view) {
   let same = 0;
   const end = Date.now() + kSettleLimit;
   while (Date.now() < end) {
-    const report = await view.report();
-    moving = (report?.timers ?? []).filter((t) => t.enabled && !(t.name === 'Timer4' && t.interval === 400));
+    const report = withoutFlash(await view.report());
+    moving = (report?.timers ?? []).filter((t) => t.enabled && !flashing(t));
     if (report && moving.length === 0 && isDeepStrictEqual(report, last)) {
       if (++same >= 3) return report;
     } else {
@@ -234,10 +252,11 @@ async function main() {
   const views = option('--views', 'desktop,windows,web').split(',');
   const seed = Number(option('--seed', '1'));
   const randomSteps = option('--random', null);
+  const course = option('--course', '');
   const writeExpected = args.includes('--write-expected');
   if (writeExpected) args.splice(args.indexOf('--write-expected'), 1);
   // The stored report is of one session: the script beside this file, played with seed 1.
-  const storedSession = !randomSteps && args.length === 0 && seed === 1;
+  const storedSession = !randomSteps && args.length === 0 && seed === 1 && !course;
   if (writeExpected && !storedSession) throw new Error('--write-expected writes the report of session.txt with seed 1 only');
   const steps = randomSteps
     ? randomScript(seed, Number(randomSteps))
@@ -246,13 +265,13 @@ async function main() {
   const starts = {
     desktop: (folder) => () => startDesktop(process.env.KELMORA_CONFORM_DESKTOP, folder),
     windows: (folder) => () => startWindows(process.env.KELMORA_CONFORM_EXE, folder),
-    web: () => () => startWeb(process.env.KELMORA_CONFORM_SITE, seed),
+    web: () => () => startWeb(process.env.KELMORA_CONFORM_SITE, seed, course),
   };
   process.env.KELMORA_SEED = String(seed);
 
   const played = {};
   for (const name of views) {
-    const { folder, remove } = playFolder(bin);
+    const { folder, remove } = playFolder(bin, course);
     try {
       played[name] = await play(starts[name](folder), steps);
       console.log(`${name}: ${steps.length} steps played`);

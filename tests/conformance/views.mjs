@@ -3,7 +3,7 @@
 // game's conformance build, moves and clicks the pointer at points of the client area, types keys,
 // picks a menu item, and reads the form's state the build reports after every event.
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
@@ -169,7 +169,7 @@ export async function startWindows(exe, folder) {
 // the game's worker, whose script is served with the seed of its draws set before it, and beside
 // each text's data what the page drew: whether its element is on show, and the colour the browser
 // computed for its text (as the game writes colours, blue first).
-export async function startWeb(site, seed) {
+export async function startWeb(site, seed, course = '') {
   const worker = readFileSync(path.join(site, 'worker.js'));
   const server = await serveSite(site, 0, {
     host(request, response) {
@@ -183,7 +183,7 @@ export async function startWeb(site, seed) {
   const context = await chromium.browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(kDesktop);
-  await page.goto(server.url);
+  await page.goto(course ? `${server.url}#${course}` : server.url);
   // The client area's top left is where the background picture, the first control, lies.
   const clientBox = async () => (await page.$('#Image2')).boundingBox();
   const view = {
@@ -247,9 +247,11 @@ export async function startWeb(site, seed) {
   return view;
 }
 
-// A work folder of its own with a copy of `bin` as its Bin, removed by the returned function.
-export function playFolder(bin) {
+// A work folder of its own with a copy of `bin` as its Bin, and a course file in it when there is a
+// course, removed by the returned function.
+export function playFolder(bin, course = '') {
   const folder = mkdtempSync(path.join(os.tmpdir(), 'kelmora-conform-'));
   if (bin) execFileSync('cp', ['-r', bin, path.join(folder, 'Bin')]);
+  if (course) writeFileSync(path.join(folder, 'Bin', 'course.txt'), `${course}\n`);
   return { folder, remove: () => rmSync(folder, { recursive: true, force: true }) };
 }
