@@ -48,7 +48,7 @@ enum class Step { Down, DoubleClick, UpOver, UpElsewhere, Leave, Enter, Hide, Sh
 
 struct PointerCase {
   const char* what;
-  bool onLink;  // the case's control is the link Label2, else tile 5
+  bool onLink;  // the case's control is the publisher's link, else tile 5
   std::vector<Step> steps;
   int clicks;
   bool pressedAtEnd;

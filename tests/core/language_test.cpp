@@ -109,20 +109,20 @@ TEST(Languages, EnglishPraiseAndUkrainianGoCaptionAfterAReveal) {
   EXPECT_EQ(u.form.message.Lines[1], "  Переходимо до ділення на 3");
 }
 
-// Which footer control puts which link back to white: {mover, Label2 reset, Label4 reset}.
+// Which footer control puts which link back to white: {mover, publisher's reset, developer's reset}.
 TEST(Links, HoverLightsALinkAndItsNeighboursPutItBack) {
   struct Case {
     const char* mover;
     TControl& (*control)(Form&);
-    bool resetsLabel2, resetsLabel4;
+    bool resetsPublisher, resetsDeveloper;
   };
   const Case cases[] = {
-      {"Label1", [](Form& f) -> TControl& { return f.publisherText; }, true, false},
-      {"Label3", [](Form& f) -> TControl& { return f.developerText; }, false, true},
-      {"Label5", [](Form& f) -> TControl& { return f.credit; }, false, true},
-      {"Image2", [](Form& f) -> TControl& { return f.background; }, true, true},
-      {"Label2", [](Form& f) -> TControl& { return f.publisherLink; }, false, false},
-      {"Label4", [](Form& f) -> TControl& { return f.developerLink; }, false, false},
+      {"the publisher's text", [](Form& f) -> TControl& { return f.publisherText; }, true, false},
+      {"the developer's text", [](Form& f) -> TControl& { return f.developerText; }, false, true},
+      {"the credit", [](Form& f) -> TControl& { return f.credit; }, false, true},
+      {"the background", [](Form& f) -> TControl& { return f.background; }, true, true},
+      {"the publisher's link", [](Form& f) -> TControl& { return f.publisherLink; }, false, false},
+      {"the developer's link", [](Form& f) -> TControl& { return f.developerLink; }, false, false},
   };
   constexpr TColor lit = 0x0080FFFF;
   for (const Case& c : cases) {
@@ -134,8 +134,8 @@ TEST(Links, HoverLightsALinkAndItsNeighboursPutItBack) {
     ASSERT_EQ(g.form.publisherLink.Font.Color, lit);
     ASSERT_EQ(g.form.developerLink.Font.Color, lit);
     move(c.control(g.form));
-    EXPECT_EQ(g.form.publisherLink.Font.Color, c.resetsLabel2 ? clWhite : lit) << c.mover;
-    EXPECT_EQ(g.form.developerLink.Font.Color, c.resetsLabel4 ? clWhite : lit) << c.mover;
+    EXPECT_EQ(g.form.publisherLink.Font.Color, c.resetsPublisher ? clWhite : lit) << c.mover;
+    EXPECT_EQ(g.form.developerLink.Font.Color, c.resetsDeveloper ? clWhite : lit) << c.mover;
   }
 }
 
