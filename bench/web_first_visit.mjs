@@ -10,11 +10,8 @@ import path from 'node:path';
 
 import { launchChromium } from '../tools/headless_chromium.mjs';
 import { serveSite } from '../tools/serve_site.mjs';
+import { kCpuSlowdown, kLink, kPhone, phonePage } from './phone.mjs';
 
-const kPhone = { width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true };
-// puppeteer's names: bytes a second each way, and the round trip's delay in ms.
-const kLink = { latency: 150, download: (1.6e6 / 8) * 0.9, upload: (750e3 / 8) * 0.9 };
-const kCpuSlowdown = 4;
 const kMoments = [500, 1000, 1500, 2500, 4000];
 const kBytesGoal = 5 * 1024 * 1024;
 
@@ -35,10 +32,7 @@ function whatShows(page) {
 async function screens(browser, url, folder) {
   const context = await browser.createBrowserContext();
   try {
-    const page = await context.newPage();
-    await page.setViewport(kPhone);
-    await page.emulateNetworkConditions(kLink);
-    await page.emulateCPUThrottling(kCpuSlowdown);
+    const page = await phonePage(context);
     const begun = performance.now();
     const loading = page.goto(url, { waitUntil: 'domcontentloaded', timeout: 60000 });
     console.log(`A first visit on a phone (${kPhone.width} x ${kPhone.height} at ${kPhone.deviceScaleFactor}, ` +

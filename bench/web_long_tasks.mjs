@@ -8,10 +8,8 @@
 import { launchChromium } from '../tools/headless_chromium.mjs';
 import { serveSite } from '../tools/serve_site.mjs';
 import { median } from './median.mjs';
+import { kCpuSlowdown, kLink, phonePage } from './phone.mjs';
 
-const kPhone = { width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true };
-const kLink = { latency: 150, download: (1.6e6 / 8) * 0.9, upload: (750e3 / 8) * 0.9 };
-const kCpuSlowdown = 4;
 const kLongMs = 50;
 const kAfterShownMs = 3000;
 
@@ -22,10 +20,7 @@ const kShownTasks = 5;
 async function start(browser, url) {
   const context = await browser.createBrowserContext();
   try {
-    const page = await context.newPage();
-    await page.setViewport(kPhone);
-    await page.emulateNetworkConditions(kLink);
-    await page.emulateCPUThrottling(kCpuSlowdown);
+    const page = await phonePage(context);
     await page.tracing.start({ categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
     await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 60000 });
     await page.waitForFunction(() => document.querySelector('#window.shown'), { timeout: 60000, polling: 100 });
