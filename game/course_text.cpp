@@ -74,8 +74,6 @@ constexpr std::array<Setting, 1> kChoiceSettings = {{
 }};
 
 std::optional<CourseFault> readInto(std::string_view text, CourseChoices& choices) {
-  if (text.size() > kCourseTextLimit)
-    return CourseFault{CourseFault::Kind::TooLong, std::to_string(kCourseTextLimit)};
   std::vector<std::string_view> given;
   for (const std::string_view setting : split(text, kSeparators)) {
     if (setting.empty()) continue;
@@ -148,8 +146,11 @@ constexpr FaultWords kEnglish = {
 CourseReading readCourse(std::string_view text) {
   CourseReading reading;
   // The limit holds for the text as given, before its escapes are read.
-  reading.fault = text.size() > kCourseTextLimit ? readInto(text, reading.choices)
-                                                 : readInto(withoutPercentEscapes(text), reading.choices);
+  if (text.size() > kCourseTextLimit) {
+    reading.fault = CourseFault{CourseFault::Kind::TooLong, std::to_string(kCourseTextLimit)};
+    return reading;
+  }
+  reading.fault = readInto(withoutPercentEscapes(text), reading.choices);
   if (reading.fault) reading.choices = CourseChoices{};
   return reading;
 }
