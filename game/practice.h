@@ -1,0 +1,26 @@
+// Practising what a child missed: the course a child's record makes of a course. It starts with a
+// round of the facts the child missed at first try or answered slowly for them, one for each
+// answer tile, and then plays the course's rounds, those asking the most such facts first. Every
+// round keeps the designed rhythm, replayed until it is perfect; what the child knows is still
+// asked, so that it does not fade.
+#pragma once
+
+#include <vector>
+
+#include "game/answer_record.h"
+#include "game/course.h"
+
+// The facts of `facts` the record shows weak, in their order: those whose latest first answer was
+// wrong, or slower than half again the child's own median first answer. A fact the record never
+// asked is not yet known to be known, and counts as weak.
+std::vector<Problem> weakFacts(const std::vector<Problem>& facts, const AnswerRecords& record);
+
+// The course practising what the record shows weak; the course itself when nothing is.
+//
+// The first round asks quotients 1 to 9 once each: for each, a weak fact of the course's rounds,
+// or where none is weak the one asked longest ago; its opening deals it. The course's rounds
+// follow, those with more weak facts first, the others in their order. A course holds eight rounds
+// at most, one for each divisor: a full one makes room by leaving out the round with no weak fact
+// whose facts were all asked most lately, and with no such round it is only reordered. The final
+// stays.
+Course practiseMissed(const Course& course, const AnswerRecords& record);
