@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -32,14 +31,6 @@ std::map<FactKey, std::size_t> latestFirstAnswers(const AnswerRecords& record) {
 
 bool contains(const std::vector<Problem>& facts, const Problem& p) {
   return std::find(facts.begin(), facts.end(), p) != facts.end();
-}
-
-// The opening deals the first round at start-up on the opening's own places, unless it is still
-// the round the course began with, whose opening stays as the course gives it.
-Course withOpening(Course c, const Course& course) {
-  if (c.rounds.front().problems != course.rounds.front().problems)
-    c.opening = {c.rounds.front().problems, course.opening.draw};
-  return c;
 }
 
 }  // namespace
@@ -70,49 +61,45 @@ Course practiseMissed(const Course& course, const AnswerRecords& record) {
     return found == latest.end() ? std::size_t{0} : found->second + 1;
   };
 
-  std::vector<std::size_t> weakCount;
-  for (const Round& round : course.rounds)
-    weakCount.push_back(static_cast<std::size_t>(std::count_if(
-        round.problems.begin(), round.problems.end(), [&](const Problem& p) { return contains(weak, p); })));
-  std::vector<std::size_t> order(course.rounds.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return weakCount[a] > weakCount[b]; });
-
-  // A full course makes room for the missed round by leaving out the round with no weak fact whose
-  // facts were all asked most lately: the one whose oldest is the newest.
-  std::optional<std::size_t> left;
-  if (order.size() >= kMostRounds) {
-    const auto oldestAsked = [&](std::size_t r) {
+  // A full course makes room for the missed round with the round with no weak fact whose facts were
+  // all asked most lately: the one whose oldest is the newest.
+  std::vector<Round> rounds = course.rounds;
+  std::optional<Round> leftOut;
+  if (rounds.size() >= kMostRounds) {
+    const auto noneWeak = [&](const Round& r) {
+      return std::none_of(r.problems.begin(), r.problems.end(),
+                          [&](const Problem& p) { return contains(weak, p); });
+    };
+    const auto oldestAsked = [&](const Round& r) {
       std::size_t oldest = SIZE_MAX;
-      for (const Problem& p : course.rounds[r].problems) oldest = std::min(oldest, askedAt(p));
+      for (const Problem& p : r.problems) oldest = std::min(oldest, askedAt(p));
       return oldest;
     };
-    for (const std::size_t r : order)
-      if (weakCount[r] == 0 && (!left || oldestAsked(r) > oldestAsked(*left))) left = r;
-    if (!left) {
-      Course reordered = course;
-      for (std::size_t i = 0; i < order.size(); ++i) reordered.rounds[i] = course.rounds[order[i]];
-      return withOpening(reordered, course);
-    }
-    order.erase(std::find(order.begin(), order.end(), *left));
+    auto room = rounds.end();
+    for (auto r = rounds.begin(); r != rounds.end(); ++r)
+      if (noneWeak(*r) && (room == rounds.end() || oldestAsked(*r) > oldestAsked(*room))) room = r;
+    if (room == rounds.end()) return course;
+    leftOut = *room;
+    rounds.erase(room);
   }
 
   // Each quotient's weak fact, the one asked longest ago where several are; where none is weak, the
   // left-out round's fact, so that its divisor is still played, or else the fact asked longest ago.
   Round missed{{}, course.rounds.front().draw};
+  const auto rank = [&](const Problem& p) {
+    const bool ofLeftOut = leftOut && contains(leftOut->problems, p);
+    return std::pair{contains(weak, p) ? 0 : ofLeftOut ? 1 : 2, askedAt(p)};
+  };
   for (int q = 1; q <= 9; ++q) {
     const Problem* chosen = nullptr;
-    const auto rank = [&](const Problem& p) {
-      const bool leftOut = left && contains(course.rounds[*left].problems, p);
-      return std::pair{contains(weak, p) ? 0 : leftOut ? 1 : 2, askedAt(p)};
-    };
     for (const Problem& p : facts)
       if (p.quotient() == q && (!chosen || rank(p) < rank(*chosen))) chosen = &p;
     missed.problems.push_back(*chosen);
   }
   Course c = course;
   c.rounds = {missed};
-  for (const std::size_t r : order) c.rounds.push_back(course.rounds[r]);
-  return withOpening(c, course);
+  c.rounds.insert(c.rounds.end(), rounds.begin(), rounds.end());
+  // The start-up deals it on the opening's own places.
+  c.opening = {missed.problems, course.opening.draw};
+  return c;
 }

@@ -1,8 +1,9 @@
 // Practising what a child missed: the course a child's record makes of a course. It starts with a
 // round of the facts the child missed at first try or answered slowly for them, one for each
-// answer tile, and then plays the course's rounds, those asking the most such facts first. Every
-// round keeps the designed rhythm, replayed until it is perfect; what the child knows is still
-// asked, so that it does not fade.
+// answer tile, and then plays the course's rounds in their order. Every round keeps the designed
+// rhythm, replayed until it is perfect; every divisor is still asked, so that what the child knows
+// does not fade. Playing the divisors with the most misses first instead was measured by the
+// simulated class (bench/class_bench.cpp) and needed more problems, not fewer.
 #pragma once
 
 #include <vector>
@@ -18,9 +19,9 @@ std::vector<Problem> weakFacts(const std::vector<Problem>& facts, const AnswerRe
 // The course practising what the record shows weak; the course itself when nothing is.
 //
 // The first round asks quotients 1 to 9 once each: for each, a weak fact of the course's rounds,
-// or where none is weak the one asked longest ago; its opening deals it. The course's rounds
-// follow, those with more weak facts first, the others in their order. A course holds eight rounds
+// the one asked longest ago where several are; the start-up deals it. A course holds eight rounds
 // at most, one for each divisor: a full one makes room by leaving out the round with no weak fact
-// whose facts were all asked most lately, and with no such round it is only reordered. The final
-// stays.
+// whose facts were all asked most lately, whose facts then fill the first round where no fact is
+// weak; with no such round the course is played as it is. In a shorter course the first round is
+// one more, filled with the facts asked longest ago. The final stays.
 Course practiseMissed(const Course& course, const AnswerRecords& record);

@@ -60,7 +60,7 @@ TEST(PractiseMissed, aRecordWithNothingWeakKeepsTheCourse) {
   EXPECT_EQ(practised.opening.problems, designed.opening.problems);
 }
 
-TEST(PractiseMissed, startsWithARoundOfTheMissedFactsAndPlaysTheWeakestDivisorsFirst) {
+TEST(PractiseMissed, startsWithARoundOfTheMissedFactsThenPlaysEveryRoundInItsOrder) {
   // A course of 4, 5, 7 and 3: 35 : 7 and 63 : 7 missed, 20 : 5 slow, the rest right in 2 s;
   // 12 : 4 was asked longest ago, 27 : 3 most lately.
   const Course course = courseOf(readCourse("divisors=4,5,7,3").choices);
@@ -76,8 +76,8 @@ TEST(PractiseMissed, startsWithARoundOfTheMissedFactsAndPlaysTheWeakestDivisorsF
   const std::vector<Problem> missed = {{4, 4},  {8, 4},  {12, 4}, {20, 5}, {35, 7},
                                        {24, 4}, {28, 4}, {32, 4}, {63, 7}};
   EXPECT_EQ(practised.rounds.front().problems, missed);
-  // The missed round mixes divisors; every divisor's round follows.
-  EXPECT_EQ(divisorsOfRounds(practised), (std::vector<int>{0, 7, 5, 4, 3}));
+  // The missed round mixes divisors; every divisor's round follows, as the course orders them.
+  EXPECT_EQ(divisorsOfRounds(practised), (std::vector<int>{0, 4, 5, 7, 3}));
   // The start-up deal asks the missed round, on the opening's own places; the final stays.
   EXPECT_EQ(practised.opening.problems, missed);
   EXPECT_EQ(practised.opening.draw, course.opening.draw);
@@ -113,35 +113,27 @@ TEST(PractiseMissed, aFullCourseMakesRoomByAskingTheRoundWithNoWeakFactAskedMost
     record.push_back(firstAnswer(p.dividend, p.divisor, true, 2000));
   record.push_back(firstAnswer(42, 6, false, 2000));
   const Course practised = practiseMissed(designed, record);
-  EXPECT_EQ(divisorsOfRounds(practised), (std::vector<int>{0, 6, 2, 3, 4, 5, 7, 8}));
+  EXPECT_EQ(divisorsOfRounds(practised), (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8}));
   const std::vector<Problem> missed = {{9, 9},  {18, 9}, {27, 9}, {36, 9}, {45, 9},
                                        {54, 9}, {42, 6}, {72, 9}, {81, 9}};
   EXPECT_EQ(practised.rounds.front().problems, missed);
 }
 
-TEST(PractiseMissed, aFullCourseWithAWeakFactInEveryRoundIsOnlyReordered) {
-  // A first session that reached only the rounds of 2 and 3, each missing a fact: the rounds never
-  // asked are the weakest, and there is no round to make room with.
+TEST(PractiseMissed, aFullCourseWithAWeakFactInEveryRoundIsPlayedAsItIs) {
+  // There is no round to make room with: with an empty record nothing is yet known to be known, and
+  // a first session reached only the rounds of 2 and 3, each missing a fact.
   const Course& designed = designedCourse();
-  AnswerRecords record;
+  AnswerRecords firstSession;
   for (const int r : {0, 1})
     for (const Problem& p : designed.rounds[static_cast<std::size_t>(r)].problems)
-      record.push_back(firstAnswer(p.dividend, p.divisor, true, 2000));
-  record.push_back(firstAnswer(14, 2, false, 2000));
-  record.push_back(firstAnswer(21, 3, false, 2000));
-  const Course practised = practiseMissed(designed, record);
-  EXPECT_EQ(divisorsOfRounds(practised), (std::vector<int>{4, 5, 6, 7, 8, 9, 2, 3}));
-  EXPECT_EQ(practised.opening.problems, designed.rounds[2].problems);
-  EXPECT_EQ(practised.opening.draw, designed.opening.draw);
-}
-
-TEST(PractiseMissed, anEmptyRecordPlaysTheCourseAsItIs) {
-  // Nothing is known yet to be known: every round is as weak as the next, and no round can be left
-  // out, so the designed course stays, its opening too.
-  const Course& designed = designedCourse();
-  const Course practised = practiseMissed(designed, {});
-  EXPECT_EQ(divisorsOfRounds(practised), divisorsOfRounds(designed));
-  EXPECT_EQ(practised.opening.problems, designed.opening.problems);
+      firstSession.push_back(firstAnswer(p.dividend, p.divisor, true, 2000));
+  firstSession.push_back(firstAnswer(14, 2, false, 2000));
+  firstSession.push_back(firstAnswer(21, 3, false, 2000));
+  for (const AnswerRecords& record : {AnswerRecords{}, firstSession}) {
+    const Course practised = practiseMissed(designed, record);
+    EXPECT_EQ(divisorsOfRounds(practised), divisorsOfRounds(designed)) << record.size();
+    EXPECT_EQ(practised.opening.problems, designed.opening.problems) << record.size();
+  }
 }
 
 }  // namespace
