@@ -53,7 +53,8 @@ Course practiseMissed(const Course& course, const AnswerRecords& record) {
   for (const Round& round : course.rounds)
     facts.insert(facts.end(), round.problems.begin(), round.problems.end());
   const std::vector<Problem> weak = weakFacts(facts, record);
-  if (weak.empty()) return course;
+  // Nothing weak, or nothing yet known to be known: nothing to pick out.
+  if (weak.empty() || weak.size() == facts.size()) return course;
   const std::map<FactKey, std::size_t> latest = latestFirstAnswers(record);
   // Places in the record from 1, so that 0 is never.
   const auto askedAt = [&](const Problem& p) {
@@ -102,4 +103,9 @@ Course practiseMissed(const Course& course, const AnswerRecords& record) {
   // The start-up deals it on the opening's own places.
   c.opening = {missed.problems, course.opening.draw};
   return c;
+}
+
+Course courseForChild(const CourseChoices& choices, const AnswerRecords& record) {
+  const Course course = courseOf(choices);
+  return choices.practiseMissed ? practiseMissed(course, record) : course;
 }

@@ -10,13 +10,15 @@
 
 #include "game/answer_record.h"
 #include "game/course.h"
+#include "game/course_text.h"
 
 // The facts of `facts` the record shows weak, in their order: those whose latest first answer was
 // wrong, or slower than half again the child's own median first answer. A fact the record never
 // asked is not yet known to be known, and counts as weak.
 std::vector<Problem> weakFacts(const std::vector<Problem>& facts, const AnswerRecords& record);
 
-// The course practising what the record shows weak; the course itself when nothing is.
+// The course practising what the record shows weak; the course itself when nothing is, or when
+// everything is (an empty record).
 //
 // The first round asks quotients 1 to 9 once each: for each, a weak fact of the course's rounds,
 // the one asked longest ago where several are; the start-up deals it. A course holds eight rounds
@@ -25,3 +27,7 @@ std::vector<Problem> weakFacts(const std::vector<Problem>& facts, const AnswerRe
 // weak; with no such round the course is played as it is. In a shorter course the first round is
 // one more, filled with the facts asked longest ago. The final stays.
 Course practiseMissed(const Course& course, const AnswerRecords& record);
+
+// The course a teacher's choices make for the child whose record this is: practising what it
+// missed when the choices ask for it, and as the choices make it otherwise.
+Course courseForChild(const CourseChoices& choices, const AnswerRecords& record);

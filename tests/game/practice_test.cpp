@@ -53,13 +53,6 @@ TEST(WeakFacts, slowIsAgainstTheChildsOwnPaceNotAFixedTime) {
   EXPECT_TRUE(weakFacts({{14, 7}, {21, 7}, {28, 7}}, record).empty());
 }
 
-TEST(PractiseMissed, aRecordWithNothingWeakKeepsTheCourse) {
-  const Course& designed = designedCourse();
-  const Course practised = practiseMissed(designed, allRightIn2s(designed));
-  EXPECT_EQ(divisorsOfRounds(practised), divisorsOfRounds(designed));
-  EXPECT_EQ(practised.opening.problems, designed.opening.problems);
-}
-
 TEST(PractiseMissed, startsWithARoundOfTheMissedFactsThenPlaysEveryRoundInItsOrder) {
   // A course of 4, 5, 7 and 3: 35 : 7 and 63 : 7 missed, 20 : 5 slow, the rest right in 2 s;
   // 12 : 4 was asked longest ago, 27 : 3 most lately.
@@ -119,21 +112,37 @@ TEST(PractiseMissed, aFullCourseMakesRoomByAskingTheRoundWithNoWeakFactAskedMost
   EXPECT_EQ(practised.rounds.front().problems, missed);
 }
 
-TEST(PractiseMissed, aFullCourseWithAWeakFactInEveryRoundIsPlayedAsItIs) {
-  // There is no round to make room with: with an empty record nothing is yet known to be known, and
-  // a first session reached only the rounds of 2 and 3, each missing a fact.
+TEST(PractiseMissed, aCourseWithNothingToPickOutOrNoRoomIsPlayedAsItIs) {
+  // A record with nothing weak; an empty record, which knows nothing yet to be known, in a full
+  // course or a short one; and a first session that reached only the rounds of 2 and 3, each
+  // missing a fact, which leaves a weak fact in every round of a full course and no room.
   const Course& designed = designedCourse();
+  const Course sixToNine = courseOf(readCourse("divisors=6,7,8,9").choices);
   AnswerRecords firstSession;
   for (const int r : {0, 1})
     for (const Problem& p : designed.rounds[static_cast<std::size_t>(r)].problems)
       firstSession.push_back(firstAnswer(p.dividend, p.divisor, true, 2000));
   firstSession.push_back(firstAnswer(14, 2, false, 2000));
   firstSession.push_back(firstAnswer(21, 3, false, 2000));
-  for (const AnswerRecords& record : {AnswerRecords{}, firstSession}) {
-    const Course practised = practiseMissed(designed, record);
-    EXPECT_EQ(divisorsOfRounds(practised), divisorsOfRounds(designed)) << record.size();
-    EXPECT_EQ(practised.opening.problems, designed.opening.problems) << record.size();
+  const struct {
+    const Course& course;
+    AnswerRecords record;
+  } cases[] = {{designed, allRightIn2s(designed)}, {designed, {}}, {sixToNine, {}}, {designed, firstSession}};
+  for (const auto& c : cases) {
+    const Course practised = practiseMissed(c.course, c.record);
+    EXPECT_EQ(divisorsOfRounds(practised), divisorsOfRounds(c.course)) << c.record.size();
+    EXPECT_EQ(practised.opening.problems, c.course.opening.problems) << c.record.size();
   }
+}
+
+TEST(PractiseMissed, isWhatTheCourseTextAsksForAndOnlyThen) {
+  AnswerRecords record = allRightIn2s(courseOf(readCourse("divisors=6,7,8,9").choices));
+  record.push_back(firstAnswer(56, 8, false, 2000));
+  const Course asked = courseForChild(readCourse("divisors=6,7,8,9&practise=missed").choices, record);
+  EXPECT_EQ(divisorsOfRounds(asked), (std::vector<int>{0, 6, 7, 8, 9}));
+  EXPECT_EQ(asked.rounds.front().problems[6], (Problem{56, 8}));
+  const Course notAsked = courseForChild(readCourse("divisors=6,7,8,9").choices, record);
+  EXPECT_EQ(divisorsOfRounds(notAsked), (std::vector<int>{6, 7, 8, 9}));
 }
 
 }  // namespace
