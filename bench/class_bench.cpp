@@ -45,9 +45,9 @@
 //
 // The schedules: the designed game; a teacher's course of 6 to 9 (the course text
 // "divisors=6,7,8,9"), which never asks 2 to 5, so that a child who knows nothing never knows all
-// 72 with it; "practise what was missed" (game/practice.h) on the designed course, made anew from
-// the child's record at the start of each run. A last row says how soon the 6 to 9 course has its
-// own 36 facts known, which is not all 72.
+// 72 with it; "practise what was missed" (the course text "practise=missed", game/practice.h) on
+// the designed course, made anew from the child's record at the start of each run. A last row says how soon
+// the 6 to 9 course has its own 36 facts known, which is not all 72.
 //
 // Run alone (about 6 s on four threads): cmake --build build-bench --target class_bench &&
 // build-bench/bench/class_bench
@@ -209,6 +209,7 @@ class Child {
     std::vector<int> wrongNumbers = numbersOnBoard();
     std::erase(wrongNumbers, problem.quotient());
     bool firstTry = true, rightAtFirst = false;
+    std::int64_t shownFor = 0;  // milliseconds since the problem was shown
     while (true) {
       const bool recalled = chance(p);
       const bool workedOut = !recalled && m.halfLife > 0 && chance(kWorkOut);
@@ -222,11 +223,11 @@ class Child {
         wrongNumbers.erase(pick);
       }
       const bool right = chosen == problem.quotient();
-      const std::int64_t ms = recalled    ? answerTime(kRecalledMs + kRecallEffortMs * (1 - p))
-                              : workedOut ? answerTime(kWorkedOutMs)
-                                          : answerTime(kNotRecalledMs);
-      record_.push_back(
-          {problem, chosen, right, firstTry, ms, static_cast<int>(game_.asked.size()) - game_.rightAnswers});
+      shownFor += recalled    ? answerTime(kRecalledMs + kRecallEffortMs * (1 - p))
+                  : workedOut ? answerTime(kWorkedOutMs)
+                              : answerTime(kNotRecalledMs);
+      record_.push_back({problem, chosen, right, firstTry, shownFor,
+                         static_cast<int>(game_.asked.size()) - game_.rightAnswers});
       make(move::Answer{tileShowing(chosen)});
       if (right) break;
       firstTry = false;
@@ -293,6 +294,7 @@ std::string ratio(std::int64_t problems, std::int64_t reference) {
 
 int main() {
   const Course sixToNine = courseOf(readCourse("divisors=6,7,8,9").choices);
+  const CourseChoices practise = readCourse("practise=missed").choices;
   struct Measured {
     std::string name;
     Schedule schedule;
@@ -302,7 +304,7 @@ int main() {
       {"designed game", [](const AnswerRecords&) { return designedCourse(); }, 2},
       {"course 6-9", [&](const AnswerRecords&) { return sixToNine; }, 2},
       {"practise what was missed",
-       [](const AnswerRecords& record) { return practiseMissed(designedCourse(), record); }, 2},
+       [&](const AnswerRecords& record) { return courseForChild(practise, record); }, 2},
       // Not a comparison: how soon the 6 to 9 course has its own facts known.
       {"course 6-9, 6-9 known", [&](const AnswerRecords&) { return sixToNine; }, 6},
   };
