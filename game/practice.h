@@ -1,9 +1,9 @@
 // Practising what a child missed: the course a child's record makes of a course. It starts with a
 // round of the facts the child missed at first try or answered slowly for them, one for each
 // answer tile, and then plays the course's rounds in their order. Every round keeps the designed
-// rhythm, replayed until it is perfect; every divisor is still asked, so that what the child knows
-// does not fade. Playing the divisors with the most misses first instead was measured by the
-// simulated class (bench/class_bench.cpp) and needed more problems, not fewer.
+// rhythm, replayed until it is perfect; what the child knows is still asked, so that it does not
+// fade. Playing the divisors with the most misses first instead was measured by the simulated
+// class (bench/class_bench.cpp) and needed more problems, not fewer.
 #pragma once
 
 #include <vector>
