@@ -77,7 +77,14 @@ std::optional<CourseFault> GameSession::useCourseFile() {
 void GameSession::make(const Move& move) {
   std::exception_ptr pictureError;
   try {
-    for (const Event& e : decide(course_, game_, move, random_)) perform(e, pictureError);
+    Move next = move;
+    for (;;) {
+      const Events events = decide(course_, game_, next, random_);
+      for (const Event& e : events) perform(e, pictureError);
+      const Move* followUp = followUpOf(events);
+      if (!followUp) break;
+      next = *followUp;
+    }
   } catch (...) {
     draw();
     throw;

@@ -71,10 +71,13 @@ Events decide(const Course& course, const GameState& s, const Move& move, Random
   if (!s.started) return {};
   if (const auto* answer = std::get_if<move::Answer>(&move)) return judge(course, s, answer->tile);
   if (std::holds_alternative<move::PressGo>(move)) {
+    // The order is drawn once the sound has played: a sound that fails draws nothing.
     if (!goDeals(course, s)) return {};
-    return {
-        event::SoundToPlay{kGoSound},
-        event::RoundDealt{s.roundReached, false, drawOrder(roundOf(course, s.roundReached).draw, random)}};
+    return {event::SoundToPlay{kGoSound}, event::FollowedBy{move::GoSounded{}}};
+  }
+  if (std::holds_alternative<move::GoSounded>(move)) {
+    if (!goDeals(course, s)) return {};
+    return {event::RoundDealt{s.roundReached, false, drawOrder(roundOf(course, s.roundReached).draw, random)}};
   }
   if (const auto* choice = std::get_if<move::ChooseLanguage>(&move)) {
     return {event::LanguagePicked{choice->language, static_cast<std::uint8_t>(s.languagePicks + 1) == 1}};
@@ -150,6 +153,12 @@ GameState evolve(const Course& course, GameState s, const Event& e) {
     }
   }
   return s;
+}
+
+const Move* followUpOf(const Events& events) {
+  if (events.empty()) return nullptr;
+  const auto* followUp = std::get_if<event::FollowedBy>(&events.back());
+  return followUp ? &followUp->move : nullptr;
 }
 
 Problem problemOnShow(const GameState& s) {

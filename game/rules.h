@@ -4,7 +4,8 @@
 //
 // Whoever makes a move performs its events in order and evolves the state by each: a sound that
 // cannot be played ends the move there, so that what it would have brought about does not happen;
-// a picture that cannot be shown leaves the one before on show and the move goes on.
+// a picture that cannot be shown leaves the one before on show and the move goes on. Events that
+// end in a follow-up (event::FollowedBy) are followed by its move, decided on the state they made.
 #pragma once
 
 #include <array>
@@ -17,6 +18,8 @@
 
 Events decide(const Course& course, const GameState& state, const Move& move, RandomSource& random);
 GameState evolve(const Course& course, GameState state, const Event& event);
+// The move a move's events end in, to be made once they are performed; null for none.
+const Move* followUpOf(const Events& events);
 
 // What the state shows.
 Problem problemOnShow(const GameState& state);

@@ -36,6 +36,9 @@ inline void PrintTo(const NextRoundReached& e, std::ostream* out) {
 }
 inline void PrintTo(const FinalWon&, std::ostream* out) { *out << "final won"; }
 inline void PrintTo(const Victory&, std::ostream* out) { *out << "victory"; }
+inline void PrintTo(const FollowedBy& e, std::ostream* out) {
+  *out << "followed by move " << e.move.index();
+}
 inline void PrintTo(const LanguagePicked& e, std::ostream* out) {
   *out << "language " << static_cast<int>(e.language) << " picked" << (e.takesEffect ? ", in effect" : "");
 }
@@ -47,10 +50,17 @@ struct Rules {
   ScriptedRandom random;
   GameState state;
 
+  // The events of the move and of the follow-ups they end in, in order.
   Events make(const Move& move) {
-    const Events events = decide(course, state, move, random);
-    for (const Event& e : events) state = evolve(course, std::move(state), e);
-    return events;
+    Events all;
+    for (Move next = move;;) {
+      const Events events = decide(course, state, next, random);
+      for (const Event& e : events) state = evolve(course, std::move(state), e);
+      all.insert(all.end(), events.begin(), events.end());
+      const Move* followUp = followUpOf(events);
+      if (!followUp) return all;
+      next = *followUp;
+    }
   }
 
   // A tile not yet answered that shows `number`; 0 for none.
