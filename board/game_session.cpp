@@ -157,10 +157,10 @@ void GameSession::revealTicked() {
   draw();
 }
 
-// The deal-in's timer flashes the victory caption once the final is answered through without a
-// mistake, even when that came within the deal-in.
+// The deal-in's timer flashes the victory caption once the course is won, even when the final's
+// last answer came within the deal-in.
 void GameSession::dealTimerTicked() {
-  if (finalAnsweredWithoutMistake(course_, game_)) {
+  if (courseWon(course_, game_)) {
     flashTick(board_);
   } else if (dealTick(board_)) {
     return make(move::DealtIn{});

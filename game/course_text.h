@@ -6,8 +6,10 @@
 //   separator = 1*( "&" / ";" / " " / tab / CR / LF )
 //   setting   = "divisors=" divisor *( "," divisor )  each of 2 to 9, none twice, in the order played
 //             / "rounds=" ( "each" / "mixed" )        one divisor a round, or the divisors mixed
+//             / "final=" ( "yes" / "no" )             the final after the rounds, or the victory
+//                                                     once the last round is won
 //
-// The final comes after the rounds, asking its problems of the chosen divisors.
+// The final asks its problems of the chosen divisors.
 //
 // Names and values are in lower case; a setting is given once at most. Percent escapes (%2C for
 // the comma, as some messengers rewrite a link) are read as the characters they stand for.
@@ -23,6 +25,7 @@
 struct CourseChoices {
   std::vector<int> divisors{2, 3, 4, 5, 6, 7, 8, 9};  // in the order their rounds come
   bool mixedRounds = false;  // every round mixes the divisors, instead of one divisor a round
+  bool finalPlayed = true;   // the final comes after the rounds
 
   friend bool operator==(const CourseChoices&, const CourseChoices&) = default;
 };

@@ -92,6 +92,9 @@ struct NextRoundReached {  // the revealed round's praise; the Go button deals t
 struct FinalWon {  // the final answered through without a mistake
   friend bool operator==(const FinalWon&, const FinalWon&) = default;
 };
+struct LastRoundWon {  // the last round's picture revealed, in a course without the final
+  friend bool operator==(const LastRoundWon&, const LastRoundWon&) = default;
+};
 struct Victory {
   friend bool operator==(const Victory&, const Victory&) = default;
 };
@@ -110,6 +113,6 @@ struct FollowedBy {
 
 using Event = std::variant<event::SoundToPlay, event::PictureToShow, event::PictureChosen, event::RoundDealt,
                            event::AnswerJudged, event::AnswerShown, event::RoundWon, event::RoundToReplay,
-                           event::NextRoundReached, event::FinalWon, event::Victory, event::LanguagePicked,
-                           event::FollowedBy>;
+                           event::NextRoundReached, event::FinalWon, event::LastRoundWon, event::Victory,
+                           event::LanguagePicked, event::FollowedBy>;
 using Events = std::vector<Event>;

@@ -77,13 +77,21 @@ Events decide(const Course& course, const GameState& s, const Move& move, Random
   }
   if (std::holds_alternative<move::GoSounded>(move)) {
     if (!goDeals(course, s)) return {};
-    return {event::RoundDealt{s.roundReached, false, drawOrder(roundOf(course, s.roundReached).draw, random)}};
+    return {
+        event::RoundDealt{s.roundReached, false, drawOrder(roundOf(course, s.roundReached).draw, random)}};
   }
   if (const auto* choice = std::get_if<move::ChooseLanguage>(&move)) {
     return {event::LanguagePicked{choice->language, static_cast<std::uint8_t>(s.languagePicks + 1) == 1}};
   }
   if (std::holds_alternative<move::BlinkEnded>(move)) return decideRound(course, s);
-  if (std::holds_alternative<move::RevealEnded>(move)) return {event::NextRoundReached{s.roundReached + 1}};
+  if (std::holds_alternative<move::RevealEnded>(move)) {
+    const int next = s.roundReached + 1;
+    // Without the final, the last round's reveal brings the victory, as the final's last answer
+    // would: the panel lit first, then the sound, which may fail.
+    if (next == static_cast<int>(course.rounds.size()) && !course.finalPlayed)
+      return {event::LastRoundWon{}, event::SoundToPlay{kVictorySound}, event::Victory{}};
+    return {event::NextRoundReached{next}};
+  }
   if (std::holds_alternative<move::DealtIn>(move)) {
     // A new picture under a regular round, the final's own under the final.
     if (isFinal(course, s.roundReached)) return {event::PictureToShow{picturePath(kFinalPicture)}};
@@ -141,6 +149,10 @@ GameState evolve(const Course& course, GameState s, const Event& e) {
     s.place = 1;
   } else if (std::holds_alternative<event::FinalWon>(e)) {
     s.finalWon = true;
+  } else if (std::holds_alternative<event::LastRoundWon>(e)) {
+    s.roundReached = static_cast<int>(course.rounds.size());
+    s.revealing = false;
+    s.place = 1;
   } else if (std::holds_alternative<event::Victory>(e)) {
     s.victory = true;
     s.victoryLanguage = s.language;
@@ -172,16 +184,18 @@ int tileNumber(const Course& course, const GameState& s, int tile) {
 }
 
 // Nine right answers and no reveal running, or a final answered through with mistakes; never while
-// the last right answer still blinks, which decides the round first. The nine count in the final
-// too: a press after exactly nine right answers there deals the final afresh.
+// the last right answer still blinks, which decides the round first, nor once the course is won.
+// The nine count in the final too: a press after exactly nine right answers there deals the final
+// afresh.
 bool goDeals(const Course& course, const GameState& s) {
-  if (!s.started || s.lastRightAnswerShowing) return false;
+  if (!s.started || s.lastRightAnswerShowing || courseWon(course, s)) return false;
   const bool finalWithMistakes = isFinal(course, s.roundDealt) &&
                                  s.rightAnswers == static_cast<int>(s.asked.size()) && s.wrongAnswers > 0;
   return (s.rightAnswers == kRegularRoundLength && !s.revealing) || finalWithMistakes;
 }
 
-bool finalAnsweredWithoutMistake(const Course& course, const GameState& s) {
+bool courseWon(const Course& course, const GameState& s) {
+  if (!course.finalPlayed) return s.roundReached == static_cast<int>(course.rounds.size());
   return s.started && isFinal(course, s.roundDealt) && s.rightAnswers == static_cast<int>(s.asked.size()) &&
          s.wrongAnswers == 0;
 }

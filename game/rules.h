@@ -27,8 +27,10 @@ Problem problemOnShow(const GameState& state);
 int tileNumber(const Course& course, const GameState& state, int tile);
 // Whether a press of the Go button deals a round now.
 bool goDeals(const Course& course, const GameState& state);
-// The deal is the final's, answered through without a mistake so far.
-bool finalAnsweredWithoutMistake(const Course& course, const GameState& state);
+// The course is won, and the victory caption flashes from its sound on: the final answered through
+// without a mistake (even before its last blink ends), or the last round revealed in a course
+// without the final.
+bool courseWon(const Course& course, const GameState& state);
 // The texts the window's own captions show: the chosen language's, or before a choice the start's.
 const LanguageTexts& windowTexts(const GameState& state);
 // The two lines of a message.

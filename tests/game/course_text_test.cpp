@@ -5,8 +5,8 @@
 
 namespace {
 
-CourseChoices choices(std::vector<int> divisors, bool mixed = false) {
-  return CourseChoices{std::move(divisors), mixed};
+CourseChoices choices(std::vector<int> divisors, bool mixed = false, bool final = true) {
+  return CourseChoices{std::move(divisors), mixed, final};
 }
 const std::vector<int> kAll{2, 3, 4, 5, 6, 7, 8, 9};
 
@@ -26,6 +26,8 @@ TEST(CourseText, ReadsWhatATeacherWrites) {
       {"rounds=mixed;divisors=5,4", choices({5, 4}, true)},
       {"divisors=3\r\nrounds=mixed\r\n", choices({3}, true)},
       {"&&divisors=4;;", choices({4})},
+      {"final=yes", choices(kAll)},
+      {"divisors=8,9&final=no", choices({8, 9}, false, false)},
   };
   for (const GoodText& c : cases) {
     const CourseReading reading = readCourse(c.text);
@@ -54,7 +56,10 @@ TEST(CourseText, RefusesATextWithAFaultWholeAndPlaysTheDesignedGame) {
       {"rounds=some", Kind::BadValue, "rounds=some"},
       {"rounds=", Kind::BadValue, "rounds="},
       {"rounds=each&rounds=mixed", Kind::RepeatedSetting, "rounds"},
-      {"final=no", Kind::UnknownSetting, "final=no"},
+      {"final=maybe", Kind::BadValue, "final=maybe"},
+      {"final=No", Kind::BadValue, "final=No"},
+      {"final=no&divisors=4&final=no", Kind::RepeatedSetting, "final"},
+      {"finale=no", Kind::UnknownSetting, "finale=no"},
       {"divisors=6,7&rounds=mixed&divisors=8", Kind::RepeatedSetting, "divisors"},
       {"divisors=6&" + std::string(kCourseTextLimit, ' '), Kind::TooLong, "1000"},
   };
@@ -70,7 +75,9 @@ TEST(CourseText, RefusesATextWithAFaultWholeAndPlaysTheDesignedGame) {
 TEST(CourseText, WritesTheShortestTextThatReadsBack) {
   EXPECT_EQ(writeCourse(CourseChoices{}), "");
   EXPECT_EQ(writeCourse(choices({6, 7, 8, 9}, true)), "divisors=6,7,8,9&rounds=mixed");
-  const CourseChoices all[] = {choices({9}), choices({2, 5}, true), choices(kAll, true), choices({8, 3, 5})};
+  EXPECT_EQ(writeCourse(choices({6, 7, 8, 9}, true, false)), "divisors=6,7,8,9&rounds=mixed&final=no");
+  const CourseChoices all[] = {choices({9}), choices({2, 5}, true), choices(kAll, true), choices({8, 3, 5}),
+                               choices(kAll, false, false)};
   for (const CourseChoices& c : all) EXPECT_EQ(readCourse(writeCourse(c)).choices, c) << writeCourse(c);
 }
 

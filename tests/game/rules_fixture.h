@@ -1,5 +1,5 @@
-// The rules alone, without a window: the designed course, scripted draws, and moves made as the
-// session makes them, each event evolving the state. Events print readably in failures.
+// The rules alone, without a window: the designed course or another, scripted draws, and moves made
+// as the session makes them, each event evolving the state. Events print readably in failures.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,10 +35,9 @@ inline void PrintTo(const NextRoundReached& e, std::ostream* out) {
   *out << "round " << e.round << " reached";
 }
 inline void PrintTo(const FinalWon&, std::ostream* out) { *out << "final won"; }
+inline void PrintTo(const LastRoundWon&, std::ostream* out) { *out << "last round won"; }
 inline void PrintTo(const Victory&, std::ostream* out) { *out << "victory"; }
-inline void PrintTo(const FollowedBy& e, std::ostream* out) {
-  *out << "followed by move " << e.move.index();
-}
+inline void PrintTo(const FollowedBy& e, std::ostream* out) { *out << "followed by move " << e.move.index(); }
 inline void PrintTo(const LanguagePicked& e, std::ostream* out) {
   *out << "language " << static_cast<int>(e.language) << " picked" << (e.takesEffect ? ", in effect" : "");
 }
@@ -46,7 +45,9 @@ inline void PrintTo(const LanguagePicked& e, std::ostream* out) {
 }  // namespace event
 
 struct Rules {
-  const Course& course = designedCourse();
+  explicit Rules(const Course& played = designedCourse()) : course(played) {}
+
+  const Course& course;
   ScriptedRandom random;
   GameState state;
 

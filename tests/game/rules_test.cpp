@@ -36,10 +36,9 @@ TEST(Rules, StartUpDrawsThePictureThenDealsTheOpening) {
 
 TEST(Rules, NothingCountsBeforeTheStart) {
   Rules r;
-  for (const Move& m :
-       {Move{move::Answer{1}}, Move{move::PressGo{}}, Move{move::GoSounded{}},
-        Move{move::ChooseLanguage{Language::English}},
-        Move{move::BlinkEnded{}}, Move{move::RevealEnded{}}, Move{move::DealtIn{}}})
+  for (const Move& m : {Move{move::Answer{1}}, Move{move::PressGo{}}, Move{move::GoSounded{}},
+                        Move{move::ChooseLanguage{Language::English}}, Move{move::BlinkEnded{}},
+                        Move{move::RevealEnded{}}, Move{move::DealtIn{}}})
     EXPECT_EQ(r.make(m), Events{});
   EXPECT_EQ(r.random.drawCount, 0);
 }
