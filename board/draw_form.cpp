@@ -101,7 +101,7 @@ void drawForm(Form& f, const Course& course, const GameState& s, const BoardStat
   f.dealTimer.Interval = b.dealTimerInterval;
   if (!s.started) return;
 
-  const int places = static_cast<int>(s.asked.size());
+  const int places = problemsDealt(course, s);
   count(f.wrongGauge, f.wrongCounter, places, s.wrongAnswers, t.wrongAnswers);
   count(f.rightGauge, f.rightCounter, places, s.rightAnswers, t.rightAnswers);
   drawTiles(f, course, s, b);

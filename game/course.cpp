@@ -132,5 +132,6 @@ Course courseOf(const CourseChoices& choices) {
     }
   }
   c.finalPlayed = choices.finalPlayed;
+  c.missedAskedLater = choices.missedAskedLater;
   return c;
 }

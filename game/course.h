@@ -31,6 +31,9 @@ struct Course {
   std::vector<Round> rounds;  // in their order; a round with mistakes is dealt again
   Round final;                // answered on every tile, the border tiles with their own numbers
   bool finalPlayed = true;    // without it, the victory comes once the last round is won
+  // A missed problem is asked again later in its round, instead of the round being played again:
+  // a round, and the final, are won once every problem is answered right, misses or not.
+  bool missedAskedLater = false;
   std::array<int, kLastBorderTile - kFirstBorderTile + 1> borderNumbers;  // tiles 10 to 25
 };
 

@@ -69,9 +69,10 @@ struct Setting {
   std::string_view no, yes;  // the two values of a choice; empty for the divisors
   bool CourseChoices::*flag;
 };
-constexpr std::array<Setting, 2> kChoiceSettings = {{
+constexpr std::array<Setting, 3> kChoiceSettings = {{
     {"rounds", "each", "mixed", &CourseChoices::mixedRounds},
     {"final", "no", "yes", &CourseChoices::finalPlayed},
+    {"missed", "replay", "later", &CourseChoices::missedAskedLater},
 }};
 
 std::optional<CourseFault> readInto(std::string_view text, CourseChoices& choices) {

@@ -8,6 +8,8 @@
 //             / "rounds=" ( "each" / "mixed" )        one divisor a round, or the divisors mixed
 //             / "final=" ( "yes" / "no" )             the final after the rounds, or the victory
 //                                                     once the last round is won
+//             / "missed=" ( "replay" / "later" )      a round with a miss is played again, or a
+//                                                     missed problem is asked again later in it
 //
 // The final asks its problems of the chosen divisors.
 //
@@ -24,8 +26,9 @@
 
 struct CourseChoices {
   std::vector<int> divisors{2, 3, 4, 5, 6, 7, 8, 9};  // in the order their rounds come
-  bool mixedRounds = false;  // every round mixes the divisors, instead of one divisor a round
-  bool finalPlayed = true;   // the final comes after the rounds
+  bool mixedRounds = false;       // every round mixes the divisors, instead of one divisor a round
+  bool finalPlayed = true;        // the final comes after the rounds
+  bool missedAskedLater = false;  // a missed problem comes back in its round, which is won all the same
 
   friend bool operator==(const CourseChoices&, const CourseChoices&) = default;
 };

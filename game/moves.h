@@ -77,7 +77,7 @@ struct AnswerJudged {
 struct AnswerShown {  // the last right answer's blink is over
   friend bool operator==(const AnswerShown&, const AnswerShown&) = default;
 };
-struct RoundWon {  // a perfect regular round: its picture is revealed
+struct RoundWon {  // a regular round won, perfect or with its misses asked again: its picture is revealed
   int round;
   friend bool operator==(const RoundWon&, const RoundWon&) = default;
 };
@@ -89,7 +89,7 @@ struct NextRoundReached {  // the revealed round's praise; the Go button deals t
   int round;
   friend bool operator==(const NextRoundReached&, const NextRoundReached&) = default;
 };
-struct FinalWon {  // the final answered through without a mistake
+struct FinalWon {  // the final answered through, without a mistake or with its misses asked again
   friend bool operator==(const FinalWon&, const FinalWon&) = default;
 };
 struct LastRoundWon {  // the last round's picture revealed, in a course without the final

@@ -23,13 +23,15 @@ const Move* followUpOf(const Events& events);
 
 // What the state shows.
 Problem problemOnShow(const GameState& state);
+// The problems of the round on the board, each answered right once in a deal.
+int problemsDealt(const Course& course, const GameState& state);
 // The number a tile shows, 0 for none: an answer tile its own, a border tile the final's.
 int tileNumber(const Course& course, const GameState& state, int tile);
 // Whether a press of the Go button deals a round now.
 bool goDeals(const Course& course, const GameState& state);
 // The course is won, and the victory caption flashes from its sound on: the final answered through
-// without a mistake (even before its last blink ends), or the last round revealed in a course
-// without the final.
+// (even before its last blink ends) without a mistake, or with its misses asked again later, or the
+// last round revealed in a course without the final.
 bool courseWon(const Course& course, const GameState& state);
 // The texts the window's own captions show: the chosen language's, or before a choice the start's.
 const LanguageTexts& windowTexts(const GameState& state);

@@ -79,6 +79,28 @@ TEST(CourseFile, ACourseWithoutTheFinalEndsInTheVictoryAfterItsLastRound) {
   EXPECT_EQ(g.form.tile(1).Visible, tilesBefore) << "the flashing deals no tile in";
 }
 
+// A missed problem asked again later: the problem line moves on at a miss, the gauges count the
+// round's nine problems, and a round with misses is revealed and praised as solved.
+TEST(CourseFile, AMissedProblemComesBackLaterAndTheRoundIsWon) {
+  Game g;
+  g.files.texts[kCourseFileOnDisk] = "missed=later";
+  g.start();
+  ASSERT_TRUE(g.errorBox.shown.empty());
+  const std::string missed = g.form.problemLine.Caption;
+  g.click(g.wrongTile());
+  EXPECT_NE(g.form.problemLine.Caption, missed);
+  EXPECT_EQ(g.form.wrongCounter.Caption, "1");
+  g.advance(840);
+  for (int i = 0; i < 9; ++i) g.answerRight();
+  EXPECT_EQ(g.form.rightGauge.Progress(), 9);
+  EXPECT_EQ(g.form.rightGauge.MaxValue, 9);
+  EXPECT_EQ(g.form.wrongGauge.MaxValue, 9);
+  EXPECT_TRUE(g.form.revealTimer.Enabled) << "a round with a miss is won";
+  g.advance(600);
+  EXPECT_EQ(g.form.message.Lines[0], "  Молодец! Всё решено!");
+  EXPECT_EQ(g.form.message.Lines[1], "  Переходим к делению на 3");
+}
+
 TEST(CourseFile, ACourseThatCannotBeReadSaysWhyAndTheDesignedGameIsPlayed) {
   const struct {
     const char* text;

@@ -5,8 +5,8 @@
 
 namespace {
 
-CourseChoices choices(std::vector<int> divisors, bool mixed = false, bool final = true) {
-  return CourseChoices{std::move(divisors), mixed, final};
+CourseChoices choices(std::vector<int> divisors, bool mixed = false, bool final = true, bool later = false) {
+  return CourseChoices{std::move(divisors), mixed, final, later};
 }
 const std::vector<int> kAll{2, 3, 4, 5, 6, 7, 8, 9};
 
@@ -28,6 +28,8 @@ TEST(CourseText, ReadsWhatATeacherWrites) {
       {"&&divisors=4;;", choices({4})},
       {"final=yes", choices(kAll)},
       {"divisors=8,9&final=no", choices({8, 9}, false, false)},
+      {"missed=replay", choices(kAll)},
+      {"missed=later&final=no", choices(kAll, false, false, true)},
   };
   for (const GoodText& c : cases) {
     const CourseReading reading = readCourse(c.text);
@@ -60,6 +62,8 @@ TEST(CourseText, RefusesATextWithAFaultWholeAndPlaysTheDesignedGame) {
       {"final=No", Kind::BadValue, "final=No"},
       {"final=no&divisors=4&final=no", Kind::RepeatedSetting, "final"},
       {"finale=no", Kind::UnknownSetting, "finale=no"},
+      {"missed=again", Kind::BadValue, "missed=again"},
+      {"missed=later&missed=later", Kind::RepeatedSetting, "missed"},
       {"divisors=6,7&rounds=mixed&divisors=8", Kind::RepeatedSetting, "divisors"},
       {"divisors=6&" + std::string(kCourseTextLimit, ' '), Kind::TooLong, "1000"},
   };
@@ -76,8 +80,11 @@ TEST(CourseText, WritesTheShortestTextThatReadsBack) {
   EXPECT_EQ(writeCourse(CourseChoices{}), "");
   EXPECT_EQ(writeCourse(choices({6, 7, 8, 9}, true)), "divisors=6,7,8,9&rounds=mixed");
   EXPECT_EQ(writeCourse(choices({6, 7, 8, 9}, true, false)), "divisors=6,7,8,9&rounds=mixed&final=no");
-  const CourseChoices all[] = {choices({9}), choices({2, 5}, true), choices(kAll, true), choices({8, 3, 5}),
-                               choices(kAll, false, false)};
+  EXPECT_EQ(writeCourse(choices({6, 7, 8, 9}, true, false, true)),
+            "divisors=6,7,8,9&rounds=mixed&final=no&missed=later");
+  const CourseChoices all[] = {
+      choices({9}),       choices({2, 5}, true),       choices(kAll, true),
+      choices({8, 3, 5}), choices(kAll, false, false), choices({4}, false, true, true)};
   for (const CourseChoices& c : all) EXPECT_EQ(readCourse(writeCourse(c)).choices, c) << writeCourse(c);
 }
 

@@ -73,7 +73,13 @@ struct Rules {
     return 0;
   }
   int rightTile() const { return tileShowing(problemOnShow(state).quotient()); }
-  int wrongTile() const { return tileShowing(problemOnShow(state).quotient() % 9 + 1); }
+  // The first of the numbers after the quotient, 9 followed by 1, that a tile not yet answered shows.
+  int wrongTile() const {
+    const int quotient = problemOnShow(state).quotient();
+    for (int n = quotient % 9 + 1; n != quotient; n = n % 9 + 1)
+      if (const int tile = tileShowing(n)) return tile;
+    return 0;
+  }
 
   // A right answer and the end of its blink.
   Events answerRight() {
@@ -84,7 +90,7 @@ struct Rules {
   Events answerAll(int mistakes = 0) {
     for (int i = 0; i < mistakes; ++i) make(move::Answer{wrongTile()});
     Events last;
-    while (state.rightAnswers < static_cast<int>(state.asked.size())) last = answerRight();
+    while (state.rightAnswers < problemsDealt(course, state)) last = answerRight();
     return last;
   }
   // Perfect rounds, each revealed and the next dealt in, until `round` is dealt.
