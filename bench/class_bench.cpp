@@ -155,9 +155,16 @@ class Child {
                         std::uniform_real_distribution<double>(1 - kTimeSpread, 1 + kTimeSpread)(engine_));
   }
 
+  // A move, and the follow-up its events end in (the Go button's deal after its sound), as the
+  // session makes them.
   void make(const Move& move) {
-    for (const Event& e : decide(*course_, game_, move, random_))
-      game_ = evolve(*course_, std::move(game_), e);
+    for (Move next = move;;) {
+      const Events events = decide(*course_, game_, next, random_);
+      for (const Event& e : events) game_ = evolve(*course_, std::move(game_), e);
+      const Move* followUp = followUpOf(events);
+      if (followUp == nullptr) return;
+      next = *followUp;
+    }
   }
 
   // Plays a run to the victory; true once all 72 are known, which may come before it.

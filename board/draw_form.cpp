@@ -22,11 +22,13 @@ void light(TPanel& panel, bool lit, TColor colour) {
 }
 
 // The level row holds a panel for each of the course's rounds, in their order, and the final's after
-// them, the whole row centred where the designed one stands; a panel lights up in its divisor's
-// colour, or in its place's where its round mixes divisors.
+// them where the course plays it, the whole row centred where the designed one stands; a panel
+// lights up in its divisor's colour, or in its place's where its round mixes divisors.
 void drawLevelRow(Form& f, const Course& course, const GameState& s) {
   const int rounds = std::min(static_cast<int>(course.rounds.size()), kLevelPanels);
-  const int shift = (Form::kFinalPanelLeft - Form::kLevelPanelLeft[static_cast<std::size_t>(rounds)]) / 2;
+  const int missing = Form::kFinalPanelLeft - Form::kLevelPanelLeft[static_cast<std::size_t>(rounds)] +
+                      (course.finalPlayed ? 0 : f.finalPanel.Width);
+  const int shift = missing / 2;
   for (int i = 0; i < kLevelPanels; ++i) {
     TPanel& panel = f.levelPanels[static_cast<std::size_t>(i)];
     panel.Visible = i < rounds;
@@ -37,6 +39,7 @@ void drawLevelRow(Form& f, const Course& course, const GameState& s) {
     light(panel, s.roundReached > i,
           kLevelPanelColours[static_cast<std::size_t>(divisor != 0 ? divisor - 2 : i)]);
   }
+  f.finalPanel.Visible = course.finalPlayed;
   f.finalPanel.Left = Form::kLevelPanelLeft[static_cast<std::size_t>(rounds)] + shift;
   light(f.finalPanel, s.finalWon, kFinalLitColour);
 }
@@ -98,7 +101,7 @@ void drawForm(Form& f, const Course& course, const GameState& s, const BoardStat
   f.dealTimer.Interval = b.dealTimerInterval;
   if (!s.started) return;
 
-  const int places = static_cast<int>(s.asked.size());
+  const int places = problemsDealt(course, s);
   count(f.wrongGauge, f.wrongCounter, places, s.wrongAnswers, t.wrongAnswers);
   count(f.rightGauge, f.rightCounter, places, s.rightAnswers, t.rightAnswers);
   drawTiles(f, course, s, b);

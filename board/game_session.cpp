@@ -77,7 +77,14 @@ std::optional<CourseFault> GameSession::useCourseFile() {
 void GameSession::make(const Move& move) {
   std::exception_ptr pictureError;
   try {
-    for (const Event& e : decide(course_, game_, move, random_)) perform(e, pictureError);
+    Move next = move;
+    for (;;) {
+      const Events events = decide(course_, game_, next, random_);
+      for (const Event& e : events) perform(e, pictureError);
+      const Move* followUp = followUpOf(events);
+      if (!followUp) break;
+      next = *followUp;
+    }
   } catch (...) {
     draw();
     throw;
@@ -150,10 +157,10 @@ void GameSession::revealTicked() {
   draw();
 }
 
-// The deal-in's timer flashes the victory caption once the final is answered through without a
-// mistake, even when that came within the deal-in.
+// The deal-in's timer flashes the victory caption once the course is won, even when the final's
+// last answer came within the deal-in.
 void GameSession::dealTimerTicked() {
-  if (finalAnsweredWithoutMistake(course_, game_)) {
+  if (courseWon(course_, game_)) {
     flashTick(board_);
   } else if (dealTick(board_)) {
     return make(move::DealtIn{});

@@ -58,7 +58,9 @@ const Round& roundOf(const Course& course, int round, bool opening) {
   return isFinal(course, round) ? course.final : course.rounds.at(static_cast<std::size_t>(round));
 }
 
-bool isFinal(const Course& course, int round) { return round == static_cast<int>(course.rounds.size()); }
+bool isFinal(const Course& course, int round) {
+  return course.finalPlayed && round == static_cast<int>(course.rounds.size());
+}
 
 namespace {
 
@@ -129,5 +131,7 @@ Course courseOf(const CourseChoices& choices) {
       p.dividend = q * p.divisor;
     }
   }
+  c.finalPlayed = choices.finalPlayed;
+  c.missedAskedLater = choices.missedAskedLater;
   return c;
 }

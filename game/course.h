@@ -30,6 +30,10 @@ struct Course {
   Round opening;              // the first round of a run, dealt at start-up
   std::vector<Round> rounds;  // in their order; a round with mistakes is dealt again
   Round final;                // answered on every tile, the border tiles with their own numbers
+  bool finalPlayed = true;    // without it, the victory comes once the last round is won
+  // A missed problem is asked again later in its round, instead of the round being played again:
+  // a round, and the final, are won once every problem is answered right, misses or not.
+  bool missedAskedLater = false;
   std::array<int, kLastBorderTile - kFirstBorderTile + 1> borderNumbers;  // tiles 10 to 25
 };
 
@@ -41,6 +45,7 @@ Course courseOf(const CourseChoices& choices);
 // The round a deal is of: one of the course's rounds by its index, the final at the index past
 // the last, or the opening.
 const Round& roundOf(const Course& course, int round, bool opening = false);
+// Whether the round is the final: the index past the last round, in a course that plays it.
 bool isFinal(const Course& course, int round);
 // The divisor a regular round drills; 0 for the final, and for a round that mixes divisors.
 int divisorOf(const Course& course, int round);

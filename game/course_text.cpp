@@ -69,8 +69,10 @@ struct Setting {
   std::string_view no, yes;  // the two values of a choice; empty for the divisors
   bool CourseChoices::*flag;
 };
-constexpr std::array<Setting, 2> kChoiceSettings = {{
+constexpr std::array<Setting, 4> kChoiceSettings = {{
     {"rounds", "each", "mixed", &CourseChoices::mixedRounds},
+    {"final", "no", "yes", &CourseChoices::finalPlayed},
+    {"missed", "replay", "later", &CourseChoices::missedAskedLater},
     {"practise", "all", "missed", &CourseChoices::practiseMissed},
 }};
 

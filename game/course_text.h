@@ -6,10 +6,14 @@
 //   separator = 1*( "&" / ";" / " " / tab / CR / LF )
 //   setting   = "divisors=" divisor *( "," divisor )  each of 2 to 9, none twice, in the order played
 //             / "rounds=" ( "each" / "mixed" )        one divisor a round, or the divisors mixed
+//             / "final=" ( "yes" / "no" )             the final after the rounds, or the victory
+//                                                     once the last round is won
+//             / "missed=" ( "replay" / "later" )      a round with a miss is played again, or a
+//                                                     missed problem is asked again later in it
 //             / "practise=" ( "all" / "missed" )      the rounds as chosen, or first what this
 //                                                     child missed (game/practice.h)
 //
-// The final comes after the rounds, asking its problems of the chosen divisors.
+// The final asks its problems of the chosen divisors.
 //
 // Names and values are in lower case; a setting is given once at most. Percent escapes (%2C for
 // the comma, as some messengers rewrite a link) are read as the characters they stand for.
@@ -24,8 +28,10 @@
 
 struct CourseChoices {
   std::vector<int> divisors{2, 3, 4, 5, 6, 7, 8, 9};  // in the order their rounds come
-  bool mixedRounds = false;     // every round mixes the divisors, instead of one divisor a round
-  bool practiseMissed = false;  // the child's record makes the course start with what it missed
+  bool mixedRounds = false;       // every round mixes the divisors, instead of one divisor a round
+  bool finalPlayed = true;        // the final comes after the rounds
+  bool missedAskedLater = false;  // a missed problem comes back in its round, which is won all the same
+  bool practiseMissed = false;    // the child's record makes the course start with what it missed
 
   friend bool operator==(const CourseChoices&, const CourseChoices&) = default;
 };

@@ -10,21 +10,36 @@
 
 // The moves: what a person did, and the ends of the window's animations, which are the game's time.
 namespace move {
-struct Start {};  // the window is made: the first picture and round
+struct Start {  // the window is made: the first picture and round
+  friend bool operator==(const Start&, const Start&) = default;
+};
 struct Answer {
   int tile;  // the tile clicked, or reached by a digit key
+  friend bool operator==(const Answer&, const Answer&) = default;
 };
-struct PressGo {};
+struct PressGo {
+  friend bool operator==(const PressGo&, const PressGo&) = default;
+};
+struct GoSounded {  // the Go button's sound has played: the round it deals is drawn and dealt
+  friend bool operator==(const GoSounded&, const GoSounded&) = default;
+};
 struct ChooseLanguage {
   Language language;
+  friend bool operator==(const ChooseLanguage&, const ChooseLanguage&) = default;
 };
-struct BlinkEnded {};   // the blink of the last right answer has run out: the round may be decided
-struct RevealEnded {};  // a perfect round's picture is wholly on show
-struct DealtIn {};      // the deal-in has brought every tile back: the next picture goes under them
+struct BlinkEnded {  // the blink of the last right answer has run out: the round may be decided
+  friend bool operator==(const BlinkEnded&, const BlinkEnded&) = default;
+};
+struct RevealEnded {  // a perfect round's picture is wholly on show
+  friend bool operator==(const RevealEnded&, const RevealEnded&) = default;
+};
+struct DealtIn {  // the deal-in has brought every tile back: the next picture goes under them
+  friend bool operator==(const DealtIn&, const DealtIn&) = default;
+};
 }  // namespace move
 
-using Move = std::variant<move::Start, move::Answer, move::PressGo, move::ChooseLanguage, move::BlinkEnded,
-                          move::RevealEnded, move::DealtIn>;
+using Move = std::variant<move::Start, move::Answer, move::PressGo, move::GoSounded, move::ChooseLanguage,
+                          move::BlinkEnded, move::RevealEnded, move::DealtIn>;
 
 // The events: what the game did, in order. A sound or a picture to show is for the window to
 // play or show; the others change the state.
@@ -62,7 +77,7 @@ struct AnswerJudged {
 struct AnswerShown {  // the last right answer's blink is over
   friend bool operator==(const AnswerShown&, const AnswerShown&) = default;
 };
-struct RoundWon {  // a perfect regular round: its picture is revealed
+struct RoundWon {  // a regular round won, perfect or with its misses asked again: its picture is revealed
   int round;
   friend bool operator==(const RoundWon&, const RoundWon&) = default;
 };
@@ -74,8 +89,11 @@ struct NextRoundReached {  // the revealed round's praise; the Go button deals t
   int round;
   friend bool operator==(const NextRoundReached&, const NextRoundReached&) = default;
 };
-struct FinalWon {  // the final answered through without a mistake
+struct FinalWon {  // the final answered through, without a mistake or with its misses asked again
   friend bool operator==(const FinalWon&, const FinalWon&) = default;
+};
+struct LastRoundWon {  // the last round's picture revealed, in a course without the final
+  friend bool operator==(const LastRoundWon&, const LastRoundWon&) = default;
 };
 struct Victory {
   friend bool operator==(const Victory&, const Victory&) = default;
@@ -85,9 +103,16 @@ struct LanguagePicked {
   bool takesEffect;
   friend bool operator==(const LanguagePicked&, const LanguagePicked&) = default;
 };
+// The last of a move's events, where what comes next must wait for them all: the move to make
+// once they are performed, whose own draws at random are drawn only then.
+struct FollowedBy {
+  Move move;
+  friend bool operator==(const FollowedBy&, const FollowedBy&) = default;
+};
 }  // namespace event
 
 using Event = std::variant<event::SoundToPlay, event::PictureToShow, event::PictureChosen, event::RoundDealt,
                            event::AnswerJudged, event::AnswerShown, event::RoundWon, event::RoundToReplay,
-                           event::NextRoundReached, event::FinalWon, event::Victory, event::LanguagePicked>;
+                           event::NextRoundReached, event::FinalWon, event::LastRoundWon, event::Victory,
+                           event::LanguagePicked, event::FollowedBy>;
 using Events = std::vector<Event>;

@@ -20,6 +20,8 @@ struct LanguageTexts {
   const char* praiseLine1;
   const char* praiseLevelLine2;  // followed by the next divisor
   const char* praiseFinalLine2;  // after division by 9: the final comes next
+  // After a round won with misses, each answered again later in it; before praiseLevelLine2.
+  const char* solvedLine1;
   const char* victory;
   // What the two gauges and their counters count, for screen readers.
   const char* wrongAnswers;
@@ -40,6 +42,7 @@ inline constexpr LanguageTexts kRussianTexts = {
     "  Умница! Без единой ошибки!",
     "  Переходим к делению на ",
     "  Переходим к финалу",
+    "  Молодец! Всё решено!",
     "Победа!",
     "Неправильные ответы",
     "Правильные ответы",
@@ -59,6 +62,7 @@ inline constexpr LanguageTexts kUkrainianTexts = {
     "  Розумниця! Жодної помилки!",
     "  Переходимо до ділення на ",
     "  Переходимо до фіналу",
+    "  Молодець! Усе розв’язано!",
     "Перемога!",
     "Неправильні відповіді",
     "Правильні відповіді",
@@ -78,6 +82,7 @@ inline constexpr LanguageTexts kEnglishTexts = {
     "  Great! Without any mistake!",
     "  Lets take to division on ",
     "  Lets take to the final",
+    "  Well done! All solved!",
     "Victory!",
     "Wrong answers",
     "Right answers",
@@ -99,6 +104,7 @@ inline constexpr LanguageTexts kStartTexts = {
     kRussianTexts.praiseLine1,
     kRussianTexts.praiseLevelLine2,
     kRussianTexts.praiseFinalLine2,
+    kRussianTexts.solvedLine1,
     kRussianTexts.victory,
     kRussianTexts.wrongAnswers,
     kRussianTexts.rightAnswers,

@@ -69,6 +69,24 @@ TEST_F(Rounds, ARoundWithMistakesAsksForTheSameDivisorAgain) {
   EXPECT_FALSE(g.form.message.Visible);
 }
 
+// A Go sound that is there but cannot be played shows its error and deals nothing: the next
+// order is not drawn, so the draws after it are those of a game whose Go was never pressed.
+TEST_F(Rounds, AGoWhoseSoundFailsDrawsNothing) {
+  playRoundWithAMistake();
+  g.sound.broken = {"Bin/Melody/01.wav"};
+  const int draws = g.random.drawCount;
+  const int deals = game().deals;
+  g.go();
+  ASSERT_EQ(g.errorBox.shown.size(), 1u);
+  EXPECT_EQ(g.random.drawCount, draws);
+  EXPECT_EQ(game().deals, deals);
+  EXPECT_TRUE(g.form.message.Visible) << "the round is still over, waiting for Go";
+  g.sound.broken.clear();
+  g.go();
+  EXPECT_EQ(game().deals, deals + 1);
+  EXPECT_GT(g.random.drawCount, draws);
+}
+
 TEST_F(Rounds, AtLevelEightTheRetryNamesNine) {
   g.playPerfectlyUpTo(8);
   playRoundWithAMistake();

@@ -154,3 +154,30 @@ TEST(Course, TheFinalAsksItsQuotientsOfTheChosenDivisors) {
   EXPECT_EQ(used, (std::set<int>{6, 7, 8, 9}));
   EXPECT_EQ(c.borderNumbers, d.borderNumbers);
 }
+
+// Without the final, the last round's reveal is the victory, as the final's last answer would be;
+// a round before it, or one with mistakes, goes on as in the designed game.
+TEST(Course, WithoutTheFinalTheLastRoundsRevealIsTheVictory) {
+  const Course c = courseOf(CourseChoices{{8, 9}, false, false});
+  EXPECT_FALSE(isFinal(c, 2));
+  Rules r(c);
+  r.make(move::Start{});
+  r.answerAll();
+  EXPECT_EQ(r.make(move::RevealEnded{}), Events{event::NextRoundReached{1}});
+  r.make(move::PressGo{});
+  r.make(move::DealtIn{});
+  r.answerAll(1);
+  EXPECT_EQ(r.state.message->kind, Message::Kind::Retry) << "a last round with mistakes is played again";
+  r.make(move::PressGo{});
+  r.make(move::DealtIn{});
+  r.answerAll();
+  EXPECT_FALSE(courseWon(c, r.state)) << "not before its picture is revealed";
+  EXPECT_EQ(r.make(move::RevealEnded{}),
+            (Events{event::LastRoundWon{}, event::SoundToPlay{kVictorySound}, event::Victory{}}));
+  EXPECT_TRUE(r.state.victory);
+  EXPECT_TRUE(courseWon(c, r.state));
+  EXPECT_EQ(r.state.roundReached, 2) << "every round's panel is lit";
+  EXPECT_FALSE(r.state.finalWon);
+  EXPECT_FALSE(r.state.revealing);
+  EXPECT_EQ(r.make(move::PressGo{}), Events{}) << "Go deals nothing after the victory";
+}

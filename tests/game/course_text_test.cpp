@@ -5,8 +5,9 @@
 
 namespace {
 
-CourseChoices choices(std::vector<int> divisors, bool mixed = false, bool practiseMissed = false) {
-  return CourseChoices{std::move(divisors), mixed, practiseMissed};
+CourseChoices choices(std::vector<int> divisors, bool mixed = false, bool final = true, bool later = false,
+                      bool practiseMissed = false) {
+  return CourseChoices{std::move(divisors), mixed, final, later, practiseMissed};
 }
 const std::vector<int> kAll{2, 3, 4, 5, 6, 7, 8, 9};
 
@@ -26,9 +27,13 @@ TEST(CourseText, ReadsWhatATeacherWrites) {
       {"rounds=mixed;divisors=5,4", choices({5, 4}, true)},
       {"divisors=3\r\nrounds=mixed\r\n", choices({3}, true)},
       {"&&divisors=4;;", choices({4})},
-      {"practise=missed", choices(kAll, false, true)},
+      {"final=yes", choices(kAll)},
+      {"divisors=8,9&final=no", choices({8, 9}, false, false)},
+      {"missed=replay", choices(kAll)},
+      {"missed=later&final=no", choices(kAll, false, false, true)},
+      {"practise=missed", choices(kAll, false, true, false, true)},
       {"practise=all", choices(kAll)},
-      {"divisors=6,7,8,9&practise=missed&rounds=mixed", choices({6, 7, 8, 9}, true, true)},
+      {"divisors=6,7,8,9&practise=missed&rounds=mixed", choices({6, 7, 8, 9}, true, true, false, true)},
   };
   for (const GoodText& c : cases) {
     const CourseReading reading = readCourse(c.text);
@@ -57,7 +62,12 @@ TEST(CourseText, RefusesATextWithAFaultWholeAndPlaysTheDesignedGame) {
       {"rounds=some", Kind::BadValue, "rounds=some"},
       {"rounds=", Kind::BadValue, "rounds="},
       {"rounds=each&rounds=mixed", Kind::RepeatedSetting, "rounds"},
-      {"final=no", Kind::UnknownSetting, "final=no"},
+      {"final=maybe", Kind::BadValue, "final=maybe"},
+      {"final=No", Kind::BadValue, "final=No"},
+      {"final=no&divisors=4&final=no", Kind::RepeatedSetting, "final"},
+      {"finale=no", Kind::UnknownSetting, "finale=no"},
+      {"missed=again", Kind::BadValue, "missed=again"},
+      {"missed=later&missed=later", Kind::RepeatedSetting, "missed"},
       {"practise=slow", Kind::BadValue, "practise=slow"},
       {"practice=missed", Kind::UnknownSetting, "practice=missed"},
       {"practise=missed&practise=all", Kind::RepeatedSetting, "practise"},
@@ -76,9 +86,17 @@ TEST(CourseText, RefusesATextWithAFaultWholeAndPlaysTheDesignedGame) {
 TEST(CourseText, WritesTheShortestTextThatReadsBack) {
   EXPECT_EQ(writeCourse(CourseChoices{}), "");
   EXPECT_EQ(writeCourse(choices({6, 7, 8, 9}, true)), "divisors=6,7,8,9&rounds=mixed");
-  EXPECT_EQ(writeCourse(choices(kAll, false, true)), "practise=missed");
-  const CourseChoices all[] = {choices({9}), choices({2, 5}, true), choices(kAll, true), choices({8, 3, 5}),
-                               choices({6, 7}, true, true)};
+  EXPECT_EQ(writeCourse(choices({6, 7, 8, 9}, true, false)), "divisors=6,7,8,9&rounds=mixed&final=no");
+  EXPECT_EQ(writeCourse(choices({6, 7, 8, 9}, true, false, true)),
+            "divisors=6,7,8,9&rounds=mixed&final=no&missed=later");
+  EXPECT_EQ(writeCourse(choices(kAll, false, true, false, true)), "practise=missed");
+  const CourseChoices all[] = {choices({9}),
+                               choices({2, 5}, true),
+                               choices(kAll, true),
+                               choices({8, 3, 5}),
+                               choices(kAll, false, false),
+                               choices({4}, false, true, true),
+                               choices({6, 7}, true, true, false, true)};
   for (const CourseChoices& c : all) EXPECT_EQ(readCourse(writeCourse(c)).choices, c) << writeCourse(c);
 }
 

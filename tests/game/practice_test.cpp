@@ -84,7 +84,7 @@ TEST(PractiseMissed, theMissedRoundIsPlayedLikeAnyRoundToTheVictory) {
   record.push_back(firstAnswer(42, 6, false, 2000));
   record.push_back(firstAnswer(56, 8, true, 9000));
   const Course practised = practiseMissed(designed, record);
-  Rules r{practised, {}, {}};
+  Rules r{practised};
   r.make(move::Start{});
   EXPECT_EQ(r.state.asked.size(), 9u);
   r.answerAll(1);  // a mistake: the missed round is played again, as any round

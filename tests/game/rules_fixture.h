@@ -1,5 +1,5 @@
-// The rules alone, without a window: the designed course, scripted draws, and moves made as the
-// session makes them, each event evolving the state. Events print readably in failures.
+// The rules alone, without a window: the designed course or another, scripted draws, and moves made
+// as the session makes them, each event evolving the state. Events print readably in failures.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,7 +35,9 @@ inline void PrintTo(const NextRoundReached& e, std::ostream* out) {
   *out << "round " << e.round << " reached";
 }
 inline void PrintTo(const FinalWon&, std::ostream* out) { *out << "final won"; }
+inline void PrintTo(const LastRoundWon&, std::ostream* out) { *out << "last round won"; }
 inline void PrintTo(const Victory&, std::ostream* out) { *out << "victory"; }
+inline void PrintTo(const FollowedBy& e, std::ostream* out) { *out << "followed by move " << e.move.index(); }
 inline void PrintTo(const LanguagePicked& e, std::ostream* out) {
   *out << "language " << static_cast<int>(e.language) << " picked" << (e.takesEffect ? ", in effect" : "");
 }
@@ -43,14 +45,23 @@ inline void PrintTo(const LanguagePicked& e, std::ostream* out) {
 }  // namespace event
 
 struct Rules {
-  const Course& course = designedCourse();
+  explicit Rules(const Course& played = designedCourse()) : course(played) {}
+
+  const Course& course;
   ScriptedRandom random;
   GameState state;
 
+  // The events of the move and of the follow-ups they end in, in order.
   Events make(const Move& move) {
-    const Events events = decide(course, state, move, random);
-    for (const Event& e : events) state = evolve(course, std::move(state), e);
-    return events;
+    Events all;
+    for (Move next = move;;) {
+      const Events events = decide(course, state, next, random);
+      for (const Event& e : events) state = evolve(course, std::move(state), e);
+      all.insert(all.end(), events.begin(), events.end());
+      const Move* followUp = followUpOf(events);
+      if (!followUp) return all;
+      next = *followUp;
+    }
   }
 
   // A tile not yet answered that shows `number`; 0 for none.
@@ -62,7 +73,13 @@ struct Rules {
     return 0;
   }
   int rightTile() const { return tileShowing(problemOnShow(state).quotient()); }
-  int wrongTile() const { return tileShowing(problemOnShow(state).quotient() % 9 + 1); }
+  // The first of the numbers after the quotient, 9 followed by 1, that a tile not yet answered shows.
+  int wrongTile() const {
+    const int quotient = problemOnShow(state).quotient();
+    for (int n = quotient % 9 + 1; n != quotient; n = n % 9 + 1)
+      if (const int tile = tileShowing(n)) return tile;
+    return 0;
+  }
 
   // A right answer and the end of its blink.
   Events answerRight() {
@@ -73,7 +90,7 @@ struct Rules {
   Events answerAll(int mistakes = 0) {
     for (int i = 0; i < mistakes; ++i) make(move::Answer{wrongTile()});
     Events last;
-    while (state.rightAnswers < static_cast<int>(state.asked.size())) last = answerRight();
+    while (state.rightAnswers < problemsDealt(course, state)) last = answerRight();
     return last;
   }
   // Perfect rounds, each revealed and the next dealt in, until `round` is dealt.

@@ -36,9 +36,9 @@ TEST(Rules, StartUpDrawsThePictureThenDealsTheOpening) {
 
 TEST(Rules, NothingCountsBeforeTheStart) {
   Rules r;
-  for (const Move& m :
-       {Move{move::Answer{1}}, Move{move::PressGo{}}, Move{move::ChooseLanguage{Language::English}},
-        Move{move::BlinkEnded{}}, Move{move::RevealEnded{}}, Move{move::DealtIn{}}})
+  for (const Move& m : {Move{move::Answer{1}}, Move{move::PressGo{}}, Move{move::GoSounded{}},
+                        Move{move::ChooseLanguage{Language::English}}, Move{move::BlinkEnded{}},
+                        Move{move::RevealEnded{}}, Move{move::DealtIn{}}})
     EXPECT_EQ(r.make(m), Events{});
   EXPECT_EQ(r.random.drawCount, 0);
 }
@@ -247,12 +247,18 @@ TEST(Rules, GoButtonTable) {
     SCOPED_TRACE(c.what);
     Rules r = started(c.prepare);
     const int deals = r.state.deals;
+    // The press itself draws nothing: its order is drawn by the follow-up, once the sound has played.
+    const int draws = r.random.drawCount;
+    const Events press = decide(r.course, r.state, move::PressGo{}, r.random);
+    EXPECT_EQ(r.random.drawCount, draws);
+    EXPECT_EQ(decide(r.course, r.state, move::GoSounded{}, r.random).empty(), !c.deals)
+        << "the follow-up deals only where the press does";
     const Events events = r.make(move::PressGo{});
     EXPECT_EQ(!events.empty(), c.deals);
     if (!c.deals) continue;
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0], Event{event::SoundToPlay{kGoSound}});
-    const auto* dealt = std::get_if<event::RoundDealt>(&events[1]);
+    EXPECT_EQ(press, (Events{event::SoundToPlay{kGoSound}, event::FollowedBy{move::GoSounded{}}}));
+    ASSERT_EQ(events.size(), 3u);
+    const auto* dealt = std::get_if<event::RoundDealt>(&events[2]);
     ASSERT_NE(dealt, nullptr);
     EXPECT_EQ(dealt->round, c.round);
     EXPECT_FALSE(dealt->opening);
