@@ -26,19 +26,19 @@ const timers = createTimers(queue.post);
 // Whether the service worker keeps the site, as the page last said: it fetches ahead then.
 let siteKept = false;
 const serviceWorker = () => (siteKept ? { postMessage: (message) => toThePage({ kind: toPage.serviceWorker, message }) } : null);
+const sound = createSoundKeeping(toThePage);
 // A Bin file's answer: from the teacher's set while one may be in use, else from the server.
 async function ask(path) {
   const own = teacherSet.mayBeInUse ? await teacherSet.answer(path) : null;
   return own ?? askServer(path, fetch);
 }
-const files = createFiles({ ask, teacherSet, binFiles, serviceWorker, draw: queue.draw });
+const files = createFiles({ ask, teacherSet, binFiles, serviceWorker, draw: queue.draw, decoded: sound.keeps });
 const pictures = createPictureDecoder({
   files,
   post: queue.post,
   show: (id, bitmap, width, height) => toThePage({ kind: toPage.picture, id, bitmap, width, height }, bitmap ? [bitmap] : []),
   drop: (id) => toThePage({ kind: toPage.dropPicture, id }),
 });
-const sound = createSoundKeeping(toThePage);
 // What the game draws goes to the page in one message per event, or earlier when the game waits.
 const drawn = [];
 const view = Object.fromEntries(drawingCalls.map((name) => [name, (...args) => {
