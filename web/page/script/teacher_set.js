@@ -94,7 +94,12 @@ export const teacherSet = {
       throw error instanceof ZipRefused ? new SetRefused(error.why) : error;
     }
     await gameReady;
-    return keep(findSet(listed, binFiles.files, game.limitOf), onProgress);
+    return keep(findSet(listed, binFiles.files, game.limitOf, binFiles.course), onProgress);
+  },
+  // The course of the set in use, as its text: empty with none.
+  async course() {
+    const answer = await teacherSet.answer(binFiles.course);
+    return answer?.bytes ? new TextDecoder().decode(answer.bytes) : '';
   },
   // Back to the site's Bin folder: the kept set is let go of.
   async forget() {
@@ -174,7 +179,8 @@ async function keep({ names, picks, notUsed }, onProgress) {
         notUsed.push({ name: shown, why: error.why });
         continue;
       }
-      const [said, bytes] = await judge(path, read);
+      // The course is read by the game when it starts, which says then what is wrong with it.
+      const [said, bytes] = path === binFiles.course ? [null, read] : await judge(path, read);
       if (said) {
         notUsed.push({ name: shown, why: said.why, said: said.said });
         continue;

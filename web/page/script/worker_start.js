@@ -79,6 +79,10 @@ const compiled = (async () => {
 })();
 compiled.catch(cannotLoad);
 
+// The course of a teacher's set in use, read while the wasm is on its way: the game plays it when
+// the page's link names none.
+const setCourse = teacherSet.mayBeInUse ? teacherSet.course() : Promise.resolve('');
+
 // The page's start: the density it started at and the window's scale.
 let placed;
 const placedOnPage = new Promise((go) => { placed = go; });
@@ -94,10 +98,11 @@ const game = {
   // The calls that start the game go first, ahead of the input that waited for it; the page hears
   // once the game has drawn its board, with the largest file the game takes under each name.
   async onRuntimeInitialized() {
-    const { startDensity, course } = await placedOnPage;
+    const { startDensity, course: linkCourse } = await placedOnPage;
+    const course = linkCourse || (await setCourse);
     await queue.connect((call, arg) => callGame(game, call, [arg], { async: true }),
       [[calls.start, startDensity], [calls.course, course], [calls.view], [calls.create]]);
-    const limits = Object.fromEntries(binFiles.files.map((path) => [path, callGame(game, calls.binFileLimit, [path])]));
+    const limits = Object.fromEntries([...binFiles.files, binFiles.course].map((path) => [path, callGame(game, calls.binFileLimit, [path])]));
     toThePage({ kind: toPage.started, limits });
   },
 };
