@@ -12,6 +12,7 @@ import {
   answerAndSeeThePicture,
   copyOfSite,
   hides,
+  kEngine,
   kSiteFolder,
   onlyInChromium,
   openGame,
@@ -292,12 +293,13 @@ describe('a teacher\'s own pictures and melodies', () => {
         said: /Ни одну из картинок и мелодий нельзя использовать/,
         notUsed: ['../Image/1.jpg: его имя ведёт за пределы папки', '/Image/2.jpg: его имя ведёт за пределы папки', 'Image/0.jpg: JPEG error #53'],
       },
-      {
+      // The zip is unpacked in the game's worker, which WebDriver BiDi does not reach into.
+      ...(kEngine !== 'chromium' ? [] : [{
         what: 'a browser without decompression of its own (the last row: it stays so until the page is loaded again)',
         zip: zipOf(await aSet(game, 'Bin/')),
-        before: () => game.page.evaluate(() => delete window.DecompressionStream),
+        before: () => game.page.workers()[0].evaluate(() => delete self.DecompressionStream),
         said: /Этот браузер не умеет распаковывать архивы \.zip/,
-      },
+      }]),
     ];
     for (const { what, zip, said, notUsed, before: beforeChoosing } of rows) {
       await beforeChoosing?.();
