@@ -11,6 +11,7 @@ import { createPictures } from './pictures.js';
 import { createPlacing } from './placing.js';
 import { toGame, toPage } from './protocol.js';
 import { createSound } from './sound.js';
+import { startCourse } from './start_course.js';
 import { offerTeacherSet } from './teacher_page.js';
 
 // The window on screen, or the page saying the game could not load.
@@ -86,7 +87,7 @@ worker.postMessage({
   deviceScale: placing.deviceScale,
   controlled: Boolean(navigator.serviceWorker?.controller),
   // A class link names its course after the "#": never sent to the site's server.
-  course: location.hash.slice(1),
+  course: startCourse(location, window),
 });
 
 // The input made on the start-up look is made again, now that the page listens: it waits in the
