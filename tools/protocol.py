@@ -25,8 +25,9 @@ WRITERS = {"int": "number", "bool": "flag", "text": "text", "colour": "colour", 
 WIDTHS = {"font": 5}  # fields a type takes on the line; every other type takes one
 NAME = re.compile(r"^[a-z][A-Za-z0-9]*$")
 # What an entry point takes and gives, in C and as the runner's ccall names it; "nothing" gives nothing.
+# "bytes" is a Uint8Array, which callGame copies into the game's memory for the call.
 CALL_TYPES = {"int": ("int", "number"), "double": ("double", "number"), "string": ("const char*", "string"),
-              "nothing": ("void", None)}
+              "bytes": ("const unsigned char*", "bytes"), "nothing": ("void", None)}
 
 
 def load(path):
@@ -200,9 +201,22 @@ export const drawingCalls = {json.dumps(spec["drawingCalls"])};
 export const toGame = {json.dumps({kind: kind for kind in spec["messages"]["toGame"]})};
 export const toPage = {json.dumps({kind: kind for kind in spec["messages"]["toPage"]})};
 
-// Calls the entry point `call` (one of `calls`) of the game's runner `game` with `args`.
+// Calls the entry point `call` (one of `calls`) of the game's runner `game` with `args`. Bytes are
+// copied into the game's memory, held there until the call is over.
 export function callGame(game, call, args, options) {{
-  return game.ccall(call.name, call.gives, call.takes, args, options);
+  const copies = [];
+  const given = args.map((arg, i) => {{
+    if (call.takes[i] !== 'bytes') return arg;
+    const at = game._malloc(Math.max(1, arg.length));
+    game.HEAPU8.set(arg, at);
+    copies.push(at);
+    return at;
+  }});
+  const free = () => copies.forEach((at) => game._free(at));
+  const result = game.ccall(call.name, call.gives, call.takes.map((type) => (type === 'bytes' ? 'number' : type)), given, options);
+  if (result instanceof Promise) result.then(free, free);
+  else free();
+  return result;
 }}
 """
 

@@ -55,6 +55,16 @@ describe('installable', () => {
       assert.equal(`${width}x${height}`, icon.sizes, icon.src);
     }
   });
+
+  test('started from the home screen, the site plays the course of the last class link opened', async (t) => {
+    const manifest = JSON.parse(await readFile(path.join(kSiteFolder, 'manifest.webmanifest'), 'utf8'));
+    const game = await openGame(t, `${site.url}#divisors=7`);
+    assert.equal((await game.problem()).divisor, 7);
+    await game.visit(site.url);
+    assert.equal((await game.problem()).divisor, 2, 'a plain visit plays the designed game');
+    await game.visit(new URL(manifest.start_url, site.url).href);
+    assert.equal((await game.problem()).divisor, 7);
+  });
 });
 
 describe('offline', () => {

@@ -86,13 +86,21 @@ describe('the page and the protocol', () => {
       const module = path.join(folder, 'protocol.mjs');
       execFileSync('python3', [path.join(root, 'tools/protocol.py'), 'script', path.join(root, 'web/protocol.json'), module]);
       const { calls, callGame } = await import(pathToFileURL(module));
+      // Each call as made, with what the game's memory holds where the bytes were copied to.
       const made = [];
-      const game = { ccall: (...args) => made.push(args) };
-      callGame(game, calls.judgeBinFile, ['Bin/Image/1.jpg', 10]);
+      const freed = [];
+      const game = {
+        HEAPU8: new Uint8Array(32),
+        _malloc: () => 8,
+        _free: (at) => freed.push(at),
+        ccall: (...args) => made.push([...args, [...game.HEAPU8.subarray(8, 11)]]),
+      };
+      callGame(game, calls.judgeBinFile, ['Bin/Image/1.jpg', new Uint8Array([7, 8, 9]), 3]);
+      assert.deepEqual(freed, [8], 'the bytes are let go of once the call is over');
       callGame(game, calls.start, [2], { async: true });
       assert.deepEqual(made, [
-        ['kelmoraJudgeBinFile', 'string', ['string', 'number'], ['Bin/Image/1.jpg', 10], undefined],
-        ['kelmoraStart', null, ['number'], [2], { async: true }],
+        ['kelmoraJudgeBinFile', 'string', ['string', 'number', 'number'], ['Bin/Image/1.jpg', 8, 3], undefined, [7, 8, 9]],
+        ['kelmoraStart', null, ['number'], [2], { async: true }, [7, 8, 9]],
       ]);
       const exported = execFileSync('python3', [path.join(root, 'tools/protocol.py'), 'exports', path.join(root, 'web/protocol.json')], { encoding: 'utf8' });
       assert.deepEqual(exported.trim().split(','), Object.values(calls).map((call) => `_${call.name}`));

@@ -12,6 +12,7 @@ import {
   answerAndSeeThePicture,
   copyOfSite,
   hides,
+  kEngine,
   kSiteFolder,
   onlyInChromium,
   openGame,
@@ -211,6 +212,38 @@ describe('a teacher\'s own pictures and melodies', () => {
     await answerAndSeeGreen(game);
   });
 
+  test('a course in the set is played when the link names none; the link\'s course wins', async (t) => {
+    const site = await servedDuringTest(t, kSiteFolder);
+    const game = await openGame(t, site.url, kPhone);
+    const zip = await zipFile(t, zipOf(await aSet(game, 'Bin/', { 'course.txt': 'divisors=6,7\n' })));
+    assert.deepEqual(await choose(game, 'teacherZip', zip), { said: 'Картинок: 26 из 26, звуков: 29 из 29', notUsed: [], button: 'Играть' });
+    await closeReport(game, { newGame: true });
+    assert.equal((await game.problem()).divisor, 6);
+    await game.visit(`${site.url}#divisors=8`, kPhone);
+    await game.reload();
+    assert.equal((await game.problem()).divisor, 8);
+  });
+
+  test('a course in the set the game cannot read gets the message a link\'s gets, and the designed game', async (t) => {
+    const site = await servedDuringTest(t, kSiteFolder);
+    const errorMessage = async (game) => {
+      await game.waitFor(() => document.getElementById('errorBox').open);
+      const message = await game.text('errorMessage');
+      await game.click('errorOk');
+      await game.waitFor(() => !document.getElementById('errorBox').open);
+      return message;
+    };
+    const game = await openGame(t, `${site.url}#divisors=6,1`, kPhone);
+    const linkSays = await errorMessage(game);
+    assert.match(linkSays, /1/);
+    await game.visit(site.url, kPhone);
+    const zip = await zipFile(t, zipOf(await aSet(game, 'Bin/', { 'course.txt': 'divisors=6,1' })));
+    await choose(game, 'teacherZip', zip);
+    await closeReport(game, { newGame: true });
+    assert.equal(await errorMessage(game), linkSays);
+    assert.equal((await game.problem()).divisor, 2);
+  });
+
   test('back to the pictures of this site', async (t) => {
     const site = await servedDuringTest(t, kSiteFolder);
     const game = await openGame(t, site.url, kPhone);
@@ -260,12 +293,13 @@ describe('a teacher\'s own pictures and melodies', () => {
         said: /Ни одну из картинок и мелодий нельзя использовать/,
         notUsed: ['../Image/1.jpg: его имя ведёт за пределы папки', '/Image/2.jpg: его имя ведёт за пределы папки', 'Image/0.jpg: JPEG error #53'],
       },
-      {
+      // The zip is unpacked in the game's worker, which WebDriver BiDi does not reach into.
+      ...(kEngine !== 'chromium' ? [] : [{
         what: 'a browser without decompression of its own (the last row: it stays so until the page is loaded again)',
         zip: zipOf(await aSet(game, 'Bin/')),
-        before: () => game.page.evaluate(() => delete window.DecompressionStream),
+        before: () => game.page.workers()[0].evaluate(() => delete self.DecompressionStream),
         said: /Этот браузер не умеет распаковывать архивы \.zip/,
-      },
+      }]),
     ];
     for (const { what, zip, said, notUsed, before: beforeChoosing } of rows) {
       await beforeChoosing?.();

@@ -97,10 +97,12 @@ async function refreshBehind(request, cache) {
 
 // Bin files still to fetch ahead, in order; those asked of the server during the page's visit,
 // which need no second asking; those on their way (ahead, or asked by the page), by address, until
-// kept.
+// kept; those kept already and being refreshed ahead, by address, whose kept copy is answered
+// meanwhile.
 const ahead = [];
 const asked = new Set();
 const onTheirWay = new Map();
+const refreshing = new Set();
 let fetchingAhead = null;
 let visit = null;
 
@@ -134,35 +136,46 @@ async function fetchAhead() {
     const url = ahead.shift();
     if (asked.has(url)) continue;
     asked.add(url);
+    const kept = await cache.match(url, { ignoreSearch: true });
     const fetching = refreshBehind(new Request(url), cache).catch(() => asked.delete(url));
-    onTheirWay.set(url, fetching);
+    const waiting = kept ? refreshing : onTheirWay;
+    if (kept) refreshing.add(url);
+    else onTheirWay.set(url, fetching);
     await fetching;
-    onTheirWay.delete(url);
+    waiting.delete(url);
   }
 }
 
-// Kept: answered at once and refreshed behind. Not kept: asked of the server; offline, taken from
-// what the browser fetched before this worker took the page over (the first visit's), else absent,
-// as a missing file is to the game.
+// Kept: answered at once and refreshed behind. What the browser fetched before this worker took
+// the page over (the first visit's, fetched past it) counts as kept, and is kept from then on. Not
+// kept: asked of the server; offline, absent, as a missing file is to the game.
 async function binFile(event) {
   const request = event.request;
   const cache = await caches.open(kBinCache);
-  // On its way ahead: answered once kept, rather than asked of the server twice.
-  await onTheirWay.get(request.url);
-  const kept = await cache.match(request, { ignoreSearch: true });
+  const inKeeping = await cache.match(request, { ignoreSearch: true });
+  let kept = inKeeping ?? (await fetchedBefore(request.url));
+  let keeping = Promise.resolve();
+  if (!inKeeping && kept) {
+    keeping = cache.put(request, kept.clone()).catch(() => {});
+  } else if (!kept) {
+    // On its way ahead: answered once kept, rather than asked of the server twice.
+    await onTheirWay.get(request.url);
+    kept = await cache.match(request, { ignoreSearch: true });
+  }
   asked.add(request.url);
   if (kept) {
-    event.waitUntil(refreshBehind(request, cache).catch(() => {}));
+    if (!refreshing.has(request.url)) event.waitUntil(keeping.then(() => refreshBehind(request, cache)).catch(() => {}));
     return kept;
   }
   try {
     return await fetchAndKeep(event, cache);
   } catch {
-    const fetchedBefore = await fetch(request.url, { cache: 'only-if-cached', mode: 'same-origin' }).catch(() => null);
-    if (fetchedBefore && isTheFile(fetchedBefore)) {
-      event.waitUntil(cache.put(request, fetchedBefore.clone()).catch(() => {}));
-      return fetchedBefore;
-    }
     return new Response('Not found\n', { status: 404, statusText: 'Not Found' });
   }
+}
+
+// The file as the browser fetched it before, if it is the file's own.
+async function fetchedBefore(url) {
+  const response = await fetch(url, { cache: 'only-if-cached', mode: 'same-origin' }).catch(() => null);
+  return response && isTheFile(response) ? response : null;
 }

@@ -1,6 +1,7 @@
 // kelmora-page-data: writes what the page's build takes from the core into one folder: the theme as
 // style sheet variables (theme.css) and as data (theme.json), and the Bin folder's file names
 // (bin_files.json), which the page needs before the game has loaded.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -65,8 +66,8 @@ std::string themeData() {
   return json + "\n  }\n}\n";
 }
 
-// The rounds' pictures with their melodies by number, the final's, the sounds a tap may play, and
-// every file in the order a game needs them.
+// The rounds' pictures with their melodies by number, the final's, the sounds a tap may play,
+// every file in the order a game needs them, and the course's file.
 std::string binData() {
   std::string json = "{\n  \"rounds\": [";
   for (int n = 0; n < kRoundPictures; ++n) {
@@ -74,6 +75,9 @@ std::string binData() {
   }
   json += "\n  ],\n  \"final\": " + texts({picturePath(kFinalPicture), melodyPath(kFinalPicture)}) + ",\n";
   json += "  \"tapSounds\": " + texts(tapSounds()) + ",\n";
+  std::string course = kCourseFile;
+  std::replace(course.begin(), course.end(), '\\', '/');
+  json += "  \"course\": " + inQuotes(course) + ",\n";
   return json + "  \"files\": " + texts(binFiles()) + "\n}\n";
 }
 

@@ -1,9 +1,9 @@
 // A teacher's own pictures and melodies, judged before play as the game judges them when it opens
-// them: the page asks here which files the game would refuse, and why, before it keeps a set.
+// them: the teacher's set asks here, in the game's worker, which files the game would refuse, and why.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 #include <string>
 
@@ -23,31 +23,6 @@ constexpr std::size_t kHeaderBytes = 256 * 1024;
 
 bool isPicture(const std::string& path) { return path.ends_with(".jpg"); }
 
-// Copies at most `most` of the first bytes of the file being judged (Module.judging) into a buffer
-// of ours, freed by the caller; gives their number.
-EM_JS(double, pageJudgedBytes, (double most, unsigned char** bytes), {
-  const data = Module.judging.subarray(0, most);
-  const buffer = _malloc(Math.max(1, data.length));
-  HEAPU8.set(data, buffer);
-  HEAPU32[bytes >> 2] = buffer;
-  return data.length;
-});
-
-// The first bytes of the file being judged, held only while they are judged.
-class JudgedBytes {
- public:
-  explicit JudgedBytes(std::size_t most)
-      : length_(static_cast<std::size_t>(pageJudgedBytes(static_cast<double>(most), &data_))) {}
-  JudgedBytes(const JudgedBytes&) = delete;
-  JudgedBytes& operator=(const JudgedBytes&) = delete;
-  ~JudgedBytes() { std::free(data_); }
-  std::span<const unsigned char> span() const { return {data_, length_}; }
-
- private:
-  unsigned char* data_ = nullptr;
-  std::size_t length_;
-};
-
 }  // namespace
 
 extern "C" {
@@ -57,14 +32,16 @@ EMSCRIPTEN_KEEPALIVE double kelmoraBinFileLimit(const char* path) {
   return static_cast<double>(isPicture(path) ? kMaxPictureBytes : kMaxSoundBytes);
 }
 
-// What the game would say of the file `path` of `size` bytes, whose bytes the page holds as
-// Module.judging: empty when it takes the file, else its error message. A sound is read by the
-// core's WAVE reader, as every view plays it; a picture's header is judged as the desktop's decoder
-// judges it, on all of the file when its start reads as cut short.
-EMSCRIPTEN_KEEPALIVE const char* kelmoraJudgeBinFile(const char* path, double size) {
+// What the game would say of the file `path`, its `size` bytes at `bytes`: empty when it takes the
+// file, else its error message. A sound is read by the core's WAVE reader, as every view plays it; a
+// picture's header is judged as the desktop's decoder judges it, on all of the file when its start
+// reads as cut short.
+EMSCRIPTEN_KEEPALIVE const char* kelmoraJudgeBinFile(const char* path, const unsigned char* bytes,
+                                                     double size) {
   static std::string said;
   said.clear();
   const std::string name(path);
+  const std::span<const unsigned char> file(bytes, static_cast<std::size_t>(size));
   if (size > kelmoraBinFileLimit(path)) {
     said = isPicture(name) ? "Cannot open file \"" + name + "\". It is larger than " +
                                  std::to_string(kMaxSoundMiB) + " MiB."
@@ -72,13 +49,13 @@ EMSCRIPTEN_KEEPALIVE const char* kelmoraJudgeBinFile(const char* path, double si
   } else {
     try {
       if (!isPicture(name)) {
-        decodeWave(JudgedBytes(SIZE_MAX).span(), name);
+        decodeWave(file, name);
       } else {
         try {
-          checkJpegHeader(JudgedBytes(kHeaderBytes).span(), name);
+          checkJpegHeader(file.first(std::min(file.size(), kHeaderBytes)), name);
         } catch (const PictureError&) {
-          if (size <= kHeaderBytes) throw;
-          checkJpegHeader(JudgedBytes(SIZE_MAX).span(), name);
+          if (file.size() <= kHeaderBytes) throw;
+          checkJpegHeader(file, name);
         }
       }
     } catch (const FileError& error) {

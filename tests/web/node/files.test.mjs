@@ -56,7 +56,7 @@ const kBin = { rounds: [['Bin/Image/1.jpg', 'Bin/Melody/1.wav'], ['Bin/Image/2.j
 
 // The files over a server of `answers` by path (an answer, or a function giving one per ask); what
 // was asked, and what was posted to the service worker, in order.
-function filesOver(answers, { worker = false } = {}) {
+function filesOver(answers, { worker = false, decoded } = {}) {
   const asked = [];
   const posted = [];
   const ask = async (path) => {
@@ -65,7 +65,7 @@ function filesOver(answers, { worker = false } = {}) {
     return typeof given === 'function' ? given() : given;
   };
   const serviceWorker = () => (worker ? { postMessage: (message) => posted.push(message) } : undefined);
-  const files = createFiles({ ask, teacherSet: { inUse: null }, binFiles: kBin, serviceWorker, draw: async () => {} });
+  const files = createFiles({ ask, teacherSet: { inUse: null }, binFiles: kBin, serviceWorker, draw: async () => {}, decoded });
   return { files, asked, posted };
 }
 
@@ -90,6 +90,19 @@ describe('the files the page holds for the game', () => {
       await files.exists(path);
     }
     assert.deepEqual(asked, ['Bin/Image/1.jpg', 'Bin/Image/1.jpg', 'Bin/Image/9.jpg']);
+  });
+
+  test('a sound the page keeps decoded is there at its next use without asking the server, which may be slow', async () => {
+    const onPage = new Set();
+    const { files, asked } = filesOver({ 'Bin/Melody/3.wav': bytes(4), 'Bin/Melody/4.wav': bytes(4) }, { decoded: (path) => onPage.has(path) });
+    for (const path of ['Bin/Melody/3.wav', 'Bin/Melody/4.wav']) {
+      await files.exists(path);
+      files.used(path);
+    }
+    onPage.add('Bin/Melody/3.wav');
+    assert.equal(await files.exists('Bin/Melody/3.wav'), 1);
+    assert.equal(await files.exists('Bin/Melody/4.wav'), 1);
+    assert.deepEqual(asked, ['Bin/Melody/3.wav', 'Bin/Melody/4.wav', 'Bin/Melody/4.wav'], 'only the sound not kept is asked again');
   });
 
   test('an answer not to be kept is asked again at the next use, and one fetched ahead is not held', async () => {

@@ -58,5 +58,8 @@ describe('the sounds the page keeps decoded', () => {
     const opened = posted.filter(([kind]) => kind === toPage.openSound).map(([, path, keep, forget]) => [path, keep, forget]);
     assert.deepEqual(opened, [['limit.wav', true, null], ['over.wav', false, null], ['a.wav', true, null],
       ['b.wav', true, null], ['c.wav', true, null], ['d.wav', true, 'a.wav'], ['e.wav', true, 'b.wav']]);
+    // What the game's files are told is kept on the page, and so needs no asking again.
+    assert.deepEqual(['limit.wav', 'over.wav', 'a.wav', 'b.wav', 'c.wav', 'd.wav', 'e.wav'].filter(sound.keeps),
+      ['limit.wav', 'c.wav', 'd.wav', 'e.wav']);
   });
 });

@@ -12,7 +12,7 @@ const items = (...paths) => paths.map((entry) => (typeof entry === 'string' ? { 
 
 // What the set takes, by the game's names and as the teacher named them, and what it does not.
 function found(...paths) {
-  const { picks, notUsed, names } = findSet(items(...paths), kBin, limitOf);
+  const { picks, notUsed, names } = findSet(items(...paths), kBin, limitOf, 'Bin/course.txt');
   return { picks: Object.fromEntries([...picks].map(([path, { shown }]) => [path, shown])), notUsed, names };
 }
 
@@ -44,6 +44,17 @@ describe('a teacher\'s set', () => {
       { name: 'image/1.JPG', why: 'twice' }, { name: 'Image/27.jpg', why: 'unknownName' },
       { name: 'Melody/1.wav', why: 'tooLarge', mib: 60 },
     ]);
+  });
+
+  test('the course is the one beside the set\'s Image and Melody folders, and never a set alone', () => {
+    const cases = [
+      ['in the Bin folder, in capitals', ['Bin/Image/1.jpg', 'Bin/COURSE.TXT'], 'COURSE.TXT'],
+      ['at the top of a zip', ['Image/1.jpg', 'course.txt'], 'course.txt'],
+      ['in another folder', ['Bin/Image/1.jpg', 'old/course.txt', 'Bin/Image/course.txt'], undefined],
+      ['hidden', ['Bin/Image/1.jpg', 'Bin/.course.txt'], undefined],
+    ];
+    for (const [what, paths, shown] of cases) assert.equal(found(...paths).picks['Bin/course.txt'], shown, what);
+    assert.throws(() => found('course.txt'), (error) => error instanceof SetRefused && error.why === 'nothing');
   });
 
   test('nothing under the game\'s names is refused, with what was not used', () => {

@@ -34,8 +34,9 @@ export async function askServer(path, fetch) {
 // The files, for the game: `ask(path)` is the answer for a file (askServer's, or a teacher's set's),
 // `teacherSet` says whether a teacher's set is in use, `binFiles` names the Bin folder's files,
 // `serviceWorker()` is the worker that keeps the site's files, once it has taken the page over, and
-// `draw` draws what waits while the game waits for a file (the queue's).
-export function createFiles({ ask, teacherSet, binFiles, serviceWorker, draw }) {
+// `draw` draws what waits while the game waits for a file (the queue's), and `decoded(path)` says
+// whether the page keeps the sound at `path` decoded, so that the game needs none of its bytes.
+export function createFiles({ ask, teacherSet, binFiles, serviceWorker, draw, decoded = () => false }) {
   // Each file asked for: { answer (a promise), settled (the answer once in), wanted (the game has
   // asked for it) }.
   const held = new Map();
@@ -91,6 +92,9 @@ export function createFiles({ ask, teacherSet, binFiles, serviceWorker, draw }) 
     // The game asks this before it opens any file, and waits here for the file for a few frames at
     // most. Absent only when the server said so; the file stays held for the game's use.
     async exists(path) {
+      // A sound the page keeps decoded was there this visit and is played from the page: asking
+      // for it again would only hold back the tap that plays it.
+      if (decoded(path)) return 1;
       try {
         melodyFirst(path);
         const held = delay(kHoldMs);

@@ -12,6 +12,8 @@ const kKeptSounds = 4;
 export function createSoundKeeping(post) {
   const kept = [];  // the paths the page keeps decoded, the last used last
   return {
+    // Whether the page keeps the sound at `path` decoded.
+    keeps: (path) => kept.includes(path),
     // Stops the sound playing; true when the page keeps the sound at `path` decoded, which is now
     // the one to play.
     openKept(path) {

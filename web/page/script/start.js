@@ -11,8 +11,8 @@ import { createPictures } from './pictures.js';
 import { createPlacing } from './placing.js';
 import { toGame, toPage } from './protocol.js';
 import { createSound } from './sound.js';
+import { startCourse } from './start_course.js';
 import { offerTeacherSet } from './teacher_page.js';
-import { teacherSet } from './teacher_set.js';
 
 // The window on screen, or the page saying the game could not load.
 let settle;
@@ -47,17 +47,8 @@ const input = listenToInput({ document, post, errorBox, sound });
 const drawing = createDrawing({ document, pictures, input });
 
 // A teacher's own pictures and melodies are offered beside the window once it shows; a folder or a
-// zip dropped on the page is taken from the start. The game judges each file in its worker.
-offerTeacherSet();
-const judging = new Map();  // the answers awaited, by number
-let judged = 0;
-function judge(path, given) {
-  const id = ++judged;
-  // The bytes go to the worker and come back: a view into a larger buffer goes as a copy of its own.
-  const bytes = given.byteLength === given.buffer.byteLength ? given : given.slice();
-  worker.postMessage({ kind: toGame.judge, id, path, bytes }, [bytes.buffer]);
-  return new Promise((done) => judging.set(id, done));
-}
+// zip dropped on the page is taken from the start. The game's worker keeps the set.
+const teacherSet = offerTeacherSet({ document, view: window, post: (message) => worker.postMessage(message) });
 
 // The game has drawn its board.
 let gameStarted;
@@ -77,16 +68,16 @@ const fromGame = {
   // A new tab that has no way back to the game's page.
   [toPage.openUrl]: ({ url }) => window.open(url, '_blank', 'noopener'),
   [toPage.serviceWorker]: ({ message }) => navigator.serviceWorker?.controller?.postMessage(message),
-  [toPage.started]({ limits }) {
+  [toPage.started]() {
     // From now on an error in the worker is the game's, which the page goes on past.
     worker.removeEventListener('error', early.cannotLoad);
-    teacherSet.connect({ limitOf: (path) => limits[path] ?? 0, judge });
     gameStarted();
   },
-  [toPage.judged]({ id, said, bytes }) {
-    judging.get(id)({ said, bytes });
-    judging.delete(id);
-  },
+  [toPage.setInUse]: ({ set }) => teacherSet.inUse(set),
+  [toPage.setReading]: ({ done, all }) => teacherSet.reading(done, all),
+  [toPage.setTaken]: ({ set }) => teacherSet.taken(set),
+  [toPage.setRefused]: ({ refused }) => teacherSet.refused(refused),
+  [toPage.setForgotten]: () => location.reload(),
   [toPage.cannotLoad]: ({ why }) => cannotLoad(new Error(why)),
 };
 worker.addEventListener('message', ({ data }) => fromGame[data.kind](data));
@@ -96,7 +87,7 @@ worker.postMessage({
   deviceScale: placing.deviceScale,
   controlled: Boolean(navigator.serviceWorker?.controller),
   // A class link names its course after the "#": never sent to the site's server.
-  course: location.hash.slice(1),
+  course: startCourse(location, window),
 });
 
 // The input made on the start-up look is made again, now that the page listens: it waits in the

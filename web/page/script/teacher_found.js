@@ -23,14 +23,17 @@ function gameNames(binPaths) {
 
 // The files of the set, by the game's names, and those it could not use. `items` are what was
 // chosen ({ path, size } each), `binPaths` the game's names of its files, `limitOf(path)` the largest
-// file the game takes under a name. The set is the folder whose Image and Melody folders hold the
-// most files under the game's names: the Bin folder itself, or one somewhere below what was chosen.
-// Names that would lead out of what was chosen, and the files a Mac adds to a zip, are left out, as
-// are files larger than the game takes.
-export function findSet(items, binPaths, limitOf) {
+// file the game takes under a name, `coursePath` the game's name of its course's file. The set is
+// the folder whose Image and Melody folders hold the most files under the game's names: the Bin
+// folder itself, or one somewhere below what was chosen; the course is the file of that name beside
+// them. Names that would lead out of what was chosen, and the files a Mac adds to a zip, are left
+// out, as are files larger than the game takes.
+export function findSet(items, binPaths, limitOf, coursePath = null) {
   const names = gameNames(binPaths);
+  const courseName = coursePath?.split('/').at(-1).toLowerCase();
   const notUsed = [];
   const roots = new Map();
+  const courses = new Map();  // the course's files found, by the folder they are in
   for (const item of items) {
     const path = item.path.replaceAll('\\', '/');
     const parts = path.split('/').filter((part) => part !== '' && part !== '.');
@@ -38,7 +41,13 @@ export function findSet(items, binPaths, limitOf) {
       notUsed.push({ name: item.path, why: 'outside' });
       continue;
     }
-    if (parts.length < 2 || parts.some((part) => part.startsWith('.') || part === '__MACOSX')) continue;
+    if (parts.some((part) => part.startsWith('.') || part === '__MACOSX')) continue;
+    if (parts.at(-1).toLowerCase() === courseName) {
+      const folder = parts.slice(0, -1).join('/');
+      courses.set(folder, [...(courses.get(folder) ?? []), { item, shown: parts.at(-1) }]);
+      continue;
+    }
+    if (parts.length < 2) continue;
     const folder = parts.at(-2).toLowerCase();
     if (folder !== 'image' && folder !== 'melody') continue;
     const root = parts.slice(0, -2).join('/');
@@ -46,7 +55,7 @@ export function findSet(items, binPaths, limitOf) {
     roots.get(root).push({ item, name: `${folder}/${parts.at(-1).toLowerCase()}`, shown: parts.slice(-2).join('/') });
   }
   const score = (files) => files.filter((file) => names.has(file.name)).length;
-  const [, files = []] = [...roots].sort(([rootA, a], [rootB, b]) =>
+  const [root, files = []] = [...roots].sort(([rootA, a], [rootB, b]) =>
     score(b) - score(a) || rootA.split('/').length - rootB.split('/').length)[0] ?? [];
   const picks = new Map();
   for (const { item, name, shown } of files) {
@@ -55,6 +64,10 @@ export function findSet(items, binPaths, limitOf) {
     else picks.set(names.get(name), { item, shown });
   }
   if (picks.size === 0) throw new SetRefused('nothing', { notUsed });
+  // A course comes with the pictures and melodies it is played on, never alone.
+  const [course, ...others] = courses.get(root) ?? [];
+  if (course) picks.set(coursePath, course);
+  for (const { shown } of others) notUsed.push({ name: shown, why: 'twice' });
   for (const [path, { item, shown }] of picks) {
     if (item.size > limitOf(path)) {
       notUsed.push({ name: shown, why: 'tooLarge', mib: Math.floor(limitOf(path) / 2 ** 20) });

@@ -11,7 +11,8 @@ import { callGame, calls, drawingCalls, toGame, toPage } from './protocol.js';
 import { createQueue } from './queue.js';
 import { createRandom } from './random.js';
 import { createSoundKeeping } from './sound_keeping.js';
-import { teacherSet } from './teacher_set.js';
+import { SetRefused } from './teacher_found.js';
+import { createTeacherSet } from './teacher_set.js';
 import { createTimers } from './timers.js';
 
 // What goes to the page waits until the page's script listens, which says so by its start.
@@ -26,19 +27,30 @@ const timers = createTimers(queue.post);
 // Whether the service worker keeps the site, as the page last said: it fetches ahead then.
 let siteKept = false;
 const serviceWorker = () => (siteKept ? { postMessage: (message) => toThePage({ kind: toPage.serviceWorker, message }) } : null);
+const sound = createSoundKeeping(toThePage);
+// A teacher's set, kept in the origin's storage; pictures are judged as the browser can show them.
+async function canShow(bytes) {
+  try {
+    (await createImageBitmap(new Blob([bytes], { type: 'image/jpeg' }), { resizeWidth: 8, resizeHeight: 8 })).close();
+    return true;
+  } catch {
+    return false;
+  }
+}
+const teacherSet = createTeacherSet({ caches: globalThis.caches, site: new URL('./', location.href), binFiles, storage: navigator.storage, canShow });
+teacherSet.known.then(() => toThePage({ kind: toPage.setInUse, set: teacherSet.inUse }));
 // A Bin file's answer: from the teacher's set while one may be in use, else from the server.
 async function ask(path) {
   const own = teacherSet.mayBeInUse ? await teacherSet.answer(path) : null;
   return own ?? askServer(path, fetch);
 }
-const files = createFiles({ ask, teacherSet, binFiles, serviceWorker, draw: queue.draw });
+const files = createFiles({ ask, teacherSet, binFiles, serviceWorker, draw: queue.draw, decoded: sound.keeps });
 const pictures = createPictureDecoder({
   files,
   post: queue.post,
   show: (id, bitmap, width, height) => toThePage({ kind: toPage.picture, id, bitmap, width, height }, bitmap ? [bitmap] : []),
   drop: (id) => toThePage({ kind: toPage.dropPicture, id }),
 });
-const sound = createSoundKeeping(toThePage);
 // What the game draws goes to the page in one message per event, or earlier when the game waits.
 const drawn = [];
 const view = Object.fromEntries(drawingCalls.map((name) => [name, (...args) => {
@@ -79,6 +91,10 @@ const compiled = (async () => {
 })();
 compiled.catch(cannotLoad);
 
+// The course of a teacher's set in use, read while the wasm is on its way: the game plays it when
+// the page's link names none.
+const setCourse = teacherSet.mayBeInUse ? teacherSet.course() : Promise.resolve('');
+
 // The page's start: the density it started at and the window's scale.
 let placed;
 const placedOnPage = new Promise((go) => { placed = go; });
@@ -92,13 +108,17 @@ const game = {
     return {};
   },
   // The calls that start the game go first, ahead of the input that waited for it; the page hears
-  // once the game has drawn its board, with the largest file the game takes under each name.
+  // once the game has drawn its board. From then on the teacher's set asks the game of its files.
   async onRuntimeInitialized() {
-    const { startDensity, course } = await placedOnPage;
+    const { startDensity, course: linkCourse } = await placedOnPage;
+    const course = linkCourse || (await setCourse);
     await queue.connect((call, arg) => callGame(game, call, [arg], { async: true }),
       [[calls.start, startDensity], [calls.course, course], [calls.view], [calls.create]]);
-    const limits = Object.fromEntries(binFiles.files.map((path) => [path, callGame(game, calls.binFileLimit, [path])]));
-    toThePage({ kind: toPage.started, limits });
+    teacherSet.connect({
+      limitOf: (path) => callGame(game, calls.binFileLimit, [path]),
+      judge: (path, bytes) => callGame(game, calls.judgeBinFile, [path, bytes, bytes.length]),
+    });
+    toThePage({ kind: toPage.started });
   },
 };
 self.Module = game;
@@ -130,13 +150,19 @@ const fromPage = {
     siteKept = controlled;
     files.fetchAhead([startMelody, ...binFiles.files]);
   },
-  // A teacher's file, judged as the game judges the file when it opens it: its bytes go back with
-  // what the game says of it.
-  [toGame.judge]({ id, path, bytes }) {
-    game.judging = bytes;
-    const said = callGame(game, calls.judgeBinFile, [path, bytes.length]);
-    game.judging = null;
-    toThePage({ kind: toPage.judged, id, said, bytes }, [bytes.buffer]);
+  // What a teacher chose, taken as the set in use once judged and kept whole; the page hears how
+  // far it is, and then what was taken or why nothing was.
+  [toGame.takeSet]({ chosen }) {
+    teacherSet.take(chosen, (done, all) => toThePage({ kind: toPage.setReading, done, all })).then(
+      (set) => toThePage({ kind: toPage.setTaken, set }),
+      (error) => {
+        if (!(error instanceof SetRefused)) console.error(error);
+        const { why, need, notUsed, entry } = error instanceof SetRefused ? error : { why: 'failed' };
+        toThePage({ kind: toPage.setRefused, refused: { why, need, notUsed, entry, message: String(error?.message ?? error) } });
+      });
+  },
+  [toGame.forgetSet]() {
+    teacherSet.forget().then(() => toThePage({ kind: toPage.setForgotten }));
   },
 };
 self.addEventListener('message', ({ data }) => fromPage[data.kind](data));

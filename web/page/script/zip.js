@@ -1,6 +1,6 @@
 // Reads a .zip a teacher gives the page: its list of files from the directory at its end (a ZIP64
 // one's too), and then one file at a time, unpacked by the browser's own decompression, so that the
-// page never holds more than the one file it is judging. It reads what zip writers write and
+// game's worker never holds more than the one file it is judging. It reads what zip writers write and
 // nothing more: files that share bytes, or lie outside the zip, make it damaged; a file that
 // unpacks to more than it says is a trap, and unpacking stops there.
 
