@@ -48,6 +48,14 @@ GameSession::GameSession(const ViewServices& s, const Course& course)
   form.background.OnMouseMove = [this](TObject*) { lightLinks(false, false); };
 }
 
+void GameSession::place(BitmapPtr firstPicture, BitmapPtr background, double pictureScale) {
+  form.picture.Picture = std::move(firstPicture);
+  form.background.Picture = std::move(background);
+  rescale(pictureScale);
+}
+
+void GameSession::rescale(double pictureScale) { form.PictureScale = pictureScale; }
+
 void GameSession::attach(FormView& view, Clock& clock) {
   clock.attach(timers);
   dispatcher.afterEach([&view] { view.sync(); });
@@ -104,7 +112,8 @@ void GameSession::perform(const Event& e, std::exception_ptr& pictureError) {
 
 void GameSession::playSound(const std::string& name) {
   const std::string path = files_.locate(name);
-  if (!files_.isFile(path)) return;
+  // A sound still coming is opened all the same: the device stops the one before and plays none.
+  if (files_.find(path) == FileAnswer::Absent) return;
   board_.sound = name;
   sound_.open(path);
   sound_.play();
@@ -112,11 +121,17 @@ void GameSession::playSound(const std::string& name) {
 
 void GameSession::showPicture(const std::string& name) {
   const std::string path = files_.locate(name);
-  if (!files_.isFile(path)) return;
+  // A picture still coming is loaded all the same: the loader puts its decode off until it comes.
+  if (files_.find(path) == FileAnswer::Absent) return;
   // The loader returns a complete new picture or throws, so a bad file leaves the old one on show.
   board_.picture =
       pictures_.loadFile(path, static_cast<int>(std::lround(form.picture.Width * form.PictureScale)),
                          static_cast<int>(std::lround(form.picture.Height * form.PictureScale)));
+}
+
+void GameSession::decodeWaiting(int number) {
+  pictures_.decodeWaiting(number);
+  draw();
 }
 
 void GameSession::draw() { drawForm(form, course_, game_, board_); }

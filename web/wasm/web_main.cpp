@@ -48,10 +48,11 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
   if (game) return;
   game = new Game;
   Game& g = *game;
-  g.form.PictureScale = pictureScale;
-  g.form.picture.Picture = pagePicture(look::builtin::first, g.form.picture.Width, g.form.picture.Height);
-  g.form.background.Picture =
-      pagePicture(look::builtin::background, g.form.background.Width, g.form.background.Height);
+  // The worker decodes pictures on show again at each new scale of the page's, from the density
+  // the game started at: the game's own stays.
+  g.session.place(pagePicture(look::builtin::first, g.form.picture.Width, g.form.picture.Height),
+                  pagePicture(look::builtin::background, g.form.background.Width, g.form.background.Height),
+                  pictureScale);
 }
 
 // The course the page's link names, read when the first round is dealt.
@@ -113,7 +114,7 @@ EMSCRIPTEN_KEEPALIVE void kelmoraPress(int control) {
 
 // The file of a picture the game loaded while the file was on its way has come.
 EMSCRIPTEN_KEEPALIVE void kelmoraPictureCame(int id) {
-  if (game) game->dispatcher.run([id] { game->pictures.fileCame(id); });
+  if (game) game->dispatcher.run([id] { game->session.decodeWaiting(id); });
 }
 
 EMSCRIPTEN_KEEPALIVE void kelmoraMenu(int item) {
@@ -145,9 +146,18 @@ EMSCRIPTEN_KEEPALIVE void kelmoraKeyUp(int key) {
   if (game) game->input.keyUp(key == ' ' ? Key::Space : key == '\r' ? Key::Enter : Key::Digit);
 }
 
-// The keyboard focus moved to control `index` of the page, or to none of them (-1).
+// The keyboard focus moved to control `index` of the page, or within the page to none of them (-1).
 EMSCRIPTEN_KEEPALIVE void kelmoraFocus(int index) {
   if (view()) game->input.focusIn(view()->control(index));
+}
+
+// The page's tab became the active window again, or another window, another tab or none did.
+EMSCRIPTEN_KEEPALIVE void kelmoraActivated() {
+  if (view()) game->input.windowActivated();
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraDeactivated() {
+  if (view()) game->input.windowDeactivated();
 }
 
 }  // extern "C"
