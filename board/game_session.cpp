@@ -65,12 +65,26 @@ void GameSession::attach(FormView& view, Clock& clock) {
 
 // A course file in Bin makes the course, read before the first deal; one that cannot be read says
 // what was wrong once the first round is dealt, and the designed game is played.
+const Events& GameSession::firstDeal() {
+  if (!firstDeal_) {
+    courseFault_ = useCourseFile();
+    random_.Randomize();
+    firstDeal_ = decide(course_, game_, move::Start{}, random_);
+  }
+  return *firstDeal_;
+}
+
+std::string GameSession::firstPicture() {
+  for (const Event& e : firstDeal()) {
+    if (const auto* picture = std::get_if<event::PictureToShow>(&e)) return picture->file;
+  }
+  return {};
+}
+
 void GameSession::start() {
   dispatcher.run([this] {
-    const std::optional<CourseFault> fault = useCourseFile();
-    random_.Randomize();
-    make(move::Start{});
-    if (fault) throw FileError(courseFaultMessage(*fault, game_.language));
+    make(firstDeal());
+    if (courseFault_) throw FileError(courseFaultMessage(*courseFault_, game_.language));
   });
 }
 
@@ -82,10 +96,12 @@ std::optional<CourseFault> GameSession::useCourseFile() {
   return reading.fault;
 }
 
-void GameSession::make(const Move& move) {
+void GameSession::make(const Move& move) { make(decide(course_, game_, move, random_)); }
+
+void GameSession::make(const Events& events) {
   std::exception_ptr pictureError;
   try {
-    for (const Event& e : decide(course_, game_, move, random_)) perform(e, pictureError);
+    for (const Event& e : events) perform(e, pictureError);
   } catch (...) {
     draw();
     throw;

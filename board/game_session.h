@@ -36,6 +36,10 @@ class GameSession {
   // The form's timers run on `clock`; after every event `view` draws and then the clock follows
   // the timers, and then what the build adds (board/build.h). Once, before start().
   void attach(FormView& view, Clock& clock);
+  // The picture the game starts on, as the game names its file: the course is read, the random
+  // source seeded and the first deal decided now, which start() then makes. Never throws but for
+  // memory.
+  std::string firstPicture();
   // Seeds the random source and deals the first round, through the dispatcher.
   void start();
 
@@ -54,7 +58,9 @@ class GameSession {
  private:
   // Decides the move's events, performs each and evolves the state by it, then draws the form.
   std::optional<CourseFault> useCourseFile();
+  const Events& firstDeal();
   void make(const Move& move);
+  void make(const Events& events);
   void perform(const Event& event, std::exception_ptr& pictureError);
   void draw();
 
@@ -73,4 +79,6 @@ class GameSession {
   UrlOpener& urls_;
   GameState game_;
   BoardState board_;
+  std::optional<Events> firstDeal_;  // decided before the first deal is made
+  std::optional<CourseFault> courseFault_;
 };

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <optional>
+#include <string>
 
 #include "board/game_session.h"
 #include "board/input_rules.h"
@@ -58,6 +59,14 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
 // The course the page's link names, read when the first round is dealt.
 EMSCRIPTEN_KEEPALIVE void kelmoraCourse(const char* text) {
   if (game) game->files.linkCourse = text;
+}
+
+// The path of the picture the game starts on, which the first deal is decided for now: the worker
+// fetches it while the window is made.
+EMSCRIPTEN_KEEPALIVE const char* kelmoraFirstPicture() {
+  static std::string path;
+  if (game) path = game->files.locate(game->session.firstPicture());
+  return path.c_str();
 }
 
 // Has the page make the window's elements, or take those of the start-up look it came with. Their
