@@ -1,0 +1,29 @@
+// What the game's worker hands the page, by the protocol's kinds of message, each to the part of
+// the page that does it.
+
+import { toPage } from './protocol.js';
+
+// The handlers, each handed what it needs: `drawing`, `pictures`, `sound`, `errorBox` and
+// `judging` are the page's parts; `window` opens links and reaches the service worker; `started`
+// is called once the game has drawn its board, with the largest file it takes under each name, and
+// `cannotLoad(error)` when the game's code could not be had. Gives `receive(message)`.
+export function createFromGame({ drawing, pictures, sound, errorBox, judging, window, started, cannotLoad }) {
+  const handlers = {
+    [toPage.draw]({ calls }) {
+      for (const [name, ...args] of calls) drawing.view[name](...args);
+    },
+    [toPage.picture]: ({ id, bitmap, width, height }) => pictures.show(id, bitmap, width, height),
+    [toPage.dropPicture]: ({ id }) => pictures.drop(id),
+    [toPage.openKeptSound]: ({ path }) => sound.openKept(path),
+    [toPage.openSound]: ({ path, samples, channels, rate, keep, forget }) => sound.openPcm(path, samples, channels, rate, keep, forget),
+    [toPage.playSound]: () => sound.play(),
+    [toPage.errorBox]: ({ title, message }) => errorBox.show(title, message),
+    // A new tab that has no way back to the game's page.
+    [toPage.openUrl]: ({ url }) => window.open(url, '_blank', 'noopener'),
+    [toPage.serviceWorker]: ({ message }) => window.navigator.serviceWorker?.controller?.postMessage(message),
+    [toPage.started]: ({ limits }) => started(limits),
+    [toPage.judged]: (message) => judging.judged(message),
+    [toPage.cannotLoad]: ({ why }) => cannotLoad(new Error(why)),
+  };
+  return { receive: (message) => handlers[message.kind](message) };
+}
