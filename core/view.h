@@ -60,7 +60,9 @@
 // Start-up (board/game_session.h): the view makes its services, a GameSession on them, hands it
 // the built-in pictures and the screen's density with GameSession::place, makes its window and
 // clock from the session's form and dispatcher, attaches them with GameSession::attach, runs
-// GameSession::start, and shows the window. Where the platform says the density changed (Qt: the
+// GameSession::start, and shows the window. A view that fetches its files may first ask
+// GameSession::firstPicture() which picture the first deal shows, to fetch it early (the page
+// does, before it makes its window). Where the platform says the density changed (Qt: the
 // window's screen, or its scale; Windows: WM_DPICHANGED), the view calls GameSession::rescale. The
 // page decodes the pictures on show again at its own new scale (resize, a resolution media query)
 // from the density the game started at, which stays the game's.
