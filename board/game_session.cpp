@@ -48,6 +48,14 @@ GameSession::GameSession(const ViewServices& s, const Course& course)
   form.background.OnMouseMove = [this](TObject*) { lightLinks(false, false); };
 }
 
+void GameSession::place(BitmapPtr firstPicture, BitmapPtr background, double pictureScale) {
+  form.picture.Picture = std::move(firstPicture);
+  form.background.Picture = std::move(background);
+  rescale(pictureScale);
+}
+
+void GameSession::rescale(double pictureScale) { form.PictureScale = pictureScale; }
+
 void GameSession::attach(FormView& view, Clock& clock) {
   clock.attach(timers);
   dispatcher.afterEach([&view] { view.sync(); });
@@ -57,12 +65,26 @@ void GameSession::attach(FormView& view, Clock& clock) {
 
 // A course file in Bin makes the course, read before the first deal; one that cannot be read says
 // what was wrong once the first round is dealt, and the designed game is played.
+const Events& GameSession::firstDeal() {
+  if (!firstDeal_) {
+    courseFault_ = useCourseFile();
+    random_.Randomize();
+    firstDeal_ = decide(course_, game_, move::Start{}, random_);
+  }
+  return *firstDeal_;
+}
+
+std::string GameSession::firstPicture() {
+  for (const Event& e : firstDeal()) {
+    if (const auto* picture = std::get_if<event::PictureToShow>(&e)) return picture->file;
+  }
+  return {};
+}
+
 void GameSession::start() {
   dispatcher.run([this] {
-    const std::optional<CourseFault> fault = useCourseFile();
-    random_.Randomize();
-    make(move::Start{});
-    if (fault) throw FileError(courseFaultMessage(*fault, game_.language));
+    make(firstDeal());
+    if (courseFault_) throw FileError(courseFaultMessage(*courseFault_, game_.language));
   });
 }
 
@@ -74,16 +96,19 @@ std::optional<CourseFault> GameSession::useCourseFile() {
   return reading.fault;
 }
 
-void GameSession::make(const Move& move) {
+void GameSession::make(const Move& move) { make(decide(course_, game_, move, random_)); }
+
+// The events, and those of the follow-up moves they end in (the Go button's deal once its sound
+// has played), as one move.
+void GameSession::make(const Events& decided) {
   std::exception_ptr pictureError;
   try {
-    Move next = move;
-    for (;;) {
-      const Events events = decide(course_, game_, next, random_);
+    for (Events events = decided;;) {
       for (const Event& e : events) perform(e, pictureError);
       const Move* followUp = followUpOf(events);
       if (!followUp) break;
-      next = *followUp;
+      const Move next = *followUp;
+      events = decide(course_, game_, next, random_);
     }
   } catch (...) {
     draw();
@@ -111,7 +136,8 @@ void GameSession::perform(const Event& e, std::exception_ptr& pictureError) {
 
 void GameSession::playSound(const std::string& name) {
   const std::string path = files_.locate(name);
-  if (!files_.isFile(path)) return;
+  // A sound still coming is opened all the same: the device stops the one before and plays none.
+  if (files_.find(path) == FileAnswer::Absent) return;
   board_.sound = name;
   sound_.open(path);
   sound_.play();
@@ -119,11 +145,17 @@ void GameSession::playSound(const std::string& name) {
 
 void GameSession::showPicture(const std::string& name) {
   const std::string path = files_.locate(name);
-  if (!files_.isFile(path)) return;
+  // A picture still coming is loaded all the same: the loader puts its decode off until it comes.
+  if (files_.find(path) == FileAnswer::Absent) return;
   // The loader returns a complete new picture or throws, so a bad file leaves the old one on show.
   board_.picture =
       pictures_.loadFile(path, static_cast<int>(std::lround(form.picture.Width * form.PictureScale)),
                          static_cast<int>(std::lround(form.picture.Height * form.PictureScale)));
+}
+
+void GameSession::decodeWaiting(int number) {
+  pictures_.decodeWaiting(number);
+  draw();
 }
 
 void GameSession::draw() { drawForm(form, course_, game_, board_); }

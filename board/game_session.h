@@ -26,9 +26,20 @@ class GameSession {
   // The form's timers, numbered as its clock numbers them.
   const std::vector<TTimer*> timers;
 
+  // What the window starts with, as the view has it: the built-in picture under the board until a
+  // file's comes, the built-in background, and the screen's density, in device pixels per layout
+  // pixel, at which pictures from files are decoded. Once, before start().
+  void place(BitmapPtr firstPicture, BitmapPtr background, double pictureScale);
+  // The screen's density changed (the window moved to another screen, or its scale was changed):
+  // pictures from files are decoded at the new one from now on.
+  void rescale(double pictureScale);
   // The form's timers run on `clock`; after every event `view` draws and then the clock follows
   // the timers, and then what the build adds (board/build.h). Once, before start().
   void attach(FormView& view, Clock& clock);
+  // The picture the game starts on, as the game names its file: the course is read, the random
+  // source seeded and the first deal decided now, which start() then makes. Never throws but for
+  // memory.
+  std::string firstPicture();
   // Seeds the random source and deals the first round, through the dispatcher.
   void start();
 
@@ -40,11 +51,16 @@ class GameSession {
   // not there; a file that is there but unusable throws, the picture before staying on show.
   void playSound(const std::string& name);
   void showPicture(const std::string& name);
+  // A picture whose decode the loader put off may be decoded now (core/services.h): a view runs it
+  // through the dispatcher.
+  void decodeWaiting(int number);
 
  private:
   // Decides the move's events, performs each and evolves the state by it, then draws the form.
   std::optional<CourseFault> useCourseFile();
+  const Events& firstDeal();
   void make(const Move& move);
+  void make(const Events& events);
   void perform(const Event& event, std::exception_ptr& pictureError);
   void draw();
 
@@ -63,4 +79,6 @@ class GameSession {
   UrlOpener& urls_;
   GameState game_;
   BoardState board_;
+  std::optional<Events> firstDeal_;  // decided before the first deal is made
+  std::optional<CourseFault> courseFault_;
 };

@@ -9,6 +9,10 @@
 
 #include "core/bitmap.h"
 
+// What a store says of a path: it has a regular file there; it has none (a folder, a missing path);
+// or it is still fetching the answer, over a slow link, and the file counts as there meanwhile.
+enum class FileAnswer { Absent, Present, Coming };
+
 // Where the game's files lie: a folder on disk, a site over HTTP.
 class FileStore {
  public:
@@ -17,9 +21,9 @@ class FileStore {
   // written "\": the name with "/" separators when the store has nothing better. Never throws but
   // for memory.
   virtual std::string locate(std::string_view name) = 0;
-  // True when the store has a regular file at `path` (a folder or a missing path is not one).
-  // Never throws.
-  virtual bool isFile(const std::string& path) = 0;
+  // Whether the store has a regular file at `path`; Coming only from a store that fetches its files
+  // and has waited a few frames for the answer. Never throws.
+  virtual FileAnswer find(const std::string& path) = 0;
   // The first `most` bytes of the regular file at `path`, as text; none when the store has no such
   // file, or cannot read it. Never throws but for memory.
   virtual std::optional<std::string> readText(const std::string& path, std::size_t most) = 0;
@@ -27,10 +31,19 @@ class FileStore {
 
 // Decodes a picture file and scales it to exactly width x height pixels, proportions not kept.
 // Throws PictureError (or FileError when the file cannot be read at all).
+//
+// A loader may put a decode off: while the picture's file is still coming, or until the view's first
+// frame is on screen. loadFile then checks what it can at once and hands back the picture at its
+// size without its pixels, under a number of its own; the window shows the picture before it in its
+// place meanwhile. Once the wait is over the view runs GameSession::decodeWaiting(number) through
+// the dispatcher, which has the loader decode it there, throwing as loadFile would have; a number
+// the loader no longer holds (the game let go of the picture) does nothing.
 class PictureLoader {
  public:
   virtual ~PictureLoader() = default;
   virtual BitmapPtr loadFile(const std::string& path, int width, int height) = 0;
+  // Decodes the picture put off under `number`, into the picture loadFile handed back.
+  virtual void decodeWaiting(int number) { (void)number; }
 };
 
 // One sound at a time. open() closes what an earlier open left, decodes the file and throws

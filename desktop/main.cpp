@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 #include "art/builtin_art.h"
 #include "board/game_session.h"
@@ -25,9 +26,7 @@ int main(int argc, char* argv[]) {
   DesktopServices services;
   GameSession game(services.all());
   // Pictures from files are decoded at the screen's density so they stay sharp on dense screens.
-  game.form.PictureScale = app.primaryScreen()->devicePixelRatio();
-  game.form.picture.Picture = firstPicture();
-  game.form.background.Picture = backgroundPicture();
+  game.place(firstPicture(), backgroundPicture(), app.primaryScreen()->devicePixelRatio());
   // The input rules settle what the person did before the window draws it.
   InputRules input(game.form, game.dispatcher);
   MainWindow window(game.form, game.dispatcher, input);
@@ -37,5 +36,17 @@ int main(int argc, char* argv[]) {
   game.attach(window, clock);
   game.start();
   window.show();
+  // On another screen, or with the screen's scale changed, pictures from files are decoded at its
+  // density from then on.
+  QMetaObject::Connection screenScale;
+  const auto followScreen = [&game, &screenScale](QScreen* screen) {
+    QObject::disconnect(screenScale);
+    if (screen == nullptr) return;
+    game.rescale(screen->devicePixelRatio());
+    screenScale = QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, screen,
+                                   [&game, screen] { game.rescale(screen->devicePixelRatio()); });
+  };
+  followScreen(window.windowHandle()->screen());
+  QObject::connect(window.windowHandle(), &QWindow::screenChanged, &window, followScreen);
   return QApplication::exec();
 }

@@ -12,11 +12,11 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   WindowsServices services;
   GameSession game(services.all());
-  game.form.picture.Picture = firstPicture();
-  game.form.background.Picture = backgroundPicture();
   MainWindow window(game.form, game.dispatcher);
-  // Pictures from files are decoded at the screen's density so they stay sharp on dense screens.
-  game.form.PictureScale = window.scale();
+  // Pictures from files are decoded at the screen's density so they stay sharp on dense screens,
+  // and at its new one once the window moves to another screen or the scale changes.
+  game.place(firstPicture(), backgroundPicture(), window.scale());
+  window.onRescale = [&game](double scale) { game.rescale(scale); };
   services.errorBox.setOwner(window.hwnd());
   WinClock clock(game.dispatcher);
   game.attach(window, clock);
@@ -28,5 +28,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   ShowWindow(window.hwnd(), show);
   UpdateWindow(window.hwnd());
 
-  return runMessageLoop(window, game.dispatcher, services.pictures);
+  return runMessageLoop(window, game, services.pictures);
 }

@@ -103,7 +103,7 @@ void MainWindow::densityChanged(int dpi, const RECT& suggested) {
   if (density_.set(dpi)) {
     fonts_.clear();
     children_.forgetLooks();
-    form_.PictureScale = density_.scale();
+    if (onRescale) onRescale(density_.scale());
   }
   SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);

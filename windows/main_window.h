@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,6 +40,8 @@ class MainWindow : public FormView {
   // What the child window that shows a control's text draws: the colour, and whether Windows shows
   // the window; none for a control drawn on the window itself.
   std::optional<DrawnText> drawnText(const TControl& control) override;
+  // Called with the new scale when the window's density changes (another screen, another setting).
+  std::function<void(double)> onRescale;
 
  private:
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,9 +2,9 @@
 // frame is on screen.
 #pragma once
 
-#include "core/dispatcher.h"
+#include "board/game_session.h"
 #include "windows/main_window.h"
 #include "windows/wic_pictures.h"
 
 // Runs until the window has closed; the program's exit code.
-int runMessageLoop(MainWindow& window, Dispatcher& dispatcher, WicPictureLoader& pictures);
+int runMessageLoop(MainWindow& window, GameSession& game, WicPictureLoader& pictures);

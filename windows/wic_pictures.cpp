@@ -144,15 +144,25 @@ BitmapPtr WicPictureLoader::loadFile(const std::string& path, int width, int hei
   picture->Width = width;
   picture->Height = height;
   // What was read for the check is what is decoded.
-  held_.push_back([picture, path, checked = std::move(checked)]() mutable {
+  held_[++lastNumber_] = [picture, path, checked = std::move(checked)]() mutable {
     picture->Rgb = decode(std::move(checked), path, picture->Width, picture->Height)->Rgb;
-  });
+  };
   return picture;
 }
 
 void WicPictureLoader::hold() { holding_ = true; }
 
-void WicPictureLoader::decodeHeld() {
+std::vector<int> WicPictureLoader::stopHolding() {
   holding_ = false;
-  for (const auto& decodeNow : std::exchange(held_, {})) decodeNow();
+  std::vector<int> numbers;
+  for (const auto& [number, decode] : held_) numbers.push_back(number);
+  return numbers;
+}
+
+void WicPictureLoader::decodeWaiting(int number) {
+  const auto found = held_.find(number);
+  if (found == held_.end()) return;
+  const std::function<void()> decodeNow = std::move(found->second);
+  held_.erase(found);
+  decodeNow();
 }

@@ -13,13 +13,14 @@ std::string WindowsFiles::locate(std::string_view name) {
   return path;
 }
 
-bool WindowsFiles::isFile(const std::string& path) {
+FileAnswer WindowsFiles::find(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(widen(path).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  const bool file = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  return file ? FileAnswer::Present : FileAnswer::Absent;
 }
 
 std::optional<std::string> WindowsFiles::readText(const std::string& path, std::size_t most) {
-  if (!isFile(path)) return std::nullopt;
+  if (find(path) != FileAnswer::Present) return std::nullopt;
   const HANDLE file = CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;

@@ -55,13 +55,13 @@ std::string DiskFiles::locate(std::string_view name) {
   return matched.string();
 }
 
-bool DiskFiles::isFile(const std::string& path) {
+FileAnswer DiskFiles::find(const std::string& path) {
   std::error_code error;
-  return fs::is_regular_file(path, error);
+  return fs::is_regular_file(path, error) ? FileAnswer::Present : FileAnswer::Absent;
 }
 
 std::optional<std::string> DiskFiles::readText(const std::string& path, std::size_t most) {
-  if (!isFile(path)) return std::nullopt;
+  if (find(path) != FileAnswer::Present) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   std::string text(most, '\0');
   file.read(text.data(), static_cast<std::streamsize>(most));

@@ -14,6 +14,6 @@ class DiskFiles : public FileStore {
   // name as written ("/" separators) when nothing matches.
   std::string locate(std::string_view name) override;
   // An existing regular file; a folder or a missing path is not one.
-  bool isFile(const std::string& path) override;
+  FileAnswer find(const std::string& path) override;
   std::optional<std::string> readText(const std::string& path, std::size_t most) override;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,50 @@ TEST_F(Session, AnErrorIsShownUnderTheApplicationsTitleAfterTheViewHasDrawn) {
   ASSERT_EQ(errorBox.shown.size(), 1u);
   EXPECT_EQ(errorBox.shown[0].title, "Kelmora 1.0");
   EXPECT_EQ(view.boxesShownWhenDrawn, (std::vector<std::size_t>{0, 0}));
+}
+
+// A view hands the session its built-in pictures and its screen's density, and each new density.
+TEST_F(Session, PicturesComeAtTheDensityTheViewLastGave) {
+  const BitmapPtr first = builtinBitmap(320, 320, {});
+  const BitmapPtr background = builtinBitmap(379, 462, {});
+  game.place(first, background, 1.5);
+  game.start();
+  EXPECT_EQ(game.form.background.Picture, background);
+  EXPECT_EQ(game.form.picture.Picture, first) << "no file's picture has come yet";
+
+  const char* picture = "Bin/Image/5.jpg";
+  files.present.insert(picture);
+  for (const double scale : {1.5, 2.0, 1.0}) {
+    game.rescale(scale);
+    game.dispatcher.run([&] { game.showPicture(picture); });
+    EXPECT_EQ(game.board().picture->Width, std::lround(320 * scale)) << scale;
+  }
+}
+
+// A file still on its way is loaded all the same, its decode put off: the picture shows once the
+// view says the wait is over, and a file refused then brings the box, once.
+TEST_F(Session, APictureStillComingIsDecodedWhenTheViewSaysItMayBe) {
+  const char* comingSoon = "Bin/Image/5.jpg";
+  const char* comingBroken = "Bin/Image/6.jpg";
+  files.coming = {comingSoon, comingBroken};
+  pictures.putOff = files.coming;
+  pictures.broken = {comingBroken};
+  game.start();
+
+  game.dispatcher.run([&] { game.showPicture(comingSoon); });
+  ASSERT_EQ(pictures.waiting.size(), 1u) << "a file still coming was taken for absent";
+  EXPECT_TRUE(game.board().picture->Rgb.empty()) << "shown before its decode";
+  game.dispatcher.run([&] { game.decodeWaiting(1); });
+  const BitmapPtr decoded = game.board().picture;
+  EXPECT_FALSE(decoded->Rgb.empty());
+  EXPECT_TRUE(errorBox.shown.empty());
+
+  game.dispatcher.run([&] { game.showPicture(comingBroken); });
+  game.dispatcher.run([&] { game.decodeWaiting(2); });
+  ASSERT_EQ(errorBox.shown.size(), 1u);
+  EXPECT_EQ(errorBox.shown[0].message, "JPEG error #53");
+  game.dispatcher.run([&] { game.decodeWaiting(2); });
+  EXPECT_EQ(errorBox.shown.size(), 1u) << "a decode done was done again";
 }
 
 }  // namespace

@@ -42,6 +42,22 @@ TEST(StartUp, LeavesTheFirstRoundOfDivisionByTwoReady) {
   EXPECT_EQ(f.Caption, "Kelmora");
 }
 
+// A view may ask which picture the game starts on before it starts, to fetch its file early: the
+// answer is the one the first deal shows, drawn once, with the course the Bin folder names.
+TEST(StartUp, ThePictureAskedForAheadIsTheOneTheGameStartsOn) {
+  Game g;
+  g.files.texts["Bin/course.txt"] = "divisors=6\n";
+  g.random.draws = {7};
+  EXPECT_EQ(g.session.firstPicture(), "Bin/Image/7.jpg");
+  EXPECT_EQ(g.session.firstPicture(), "Bin/Image/7.jpg") << "asked twice, it was drawn twice";
+  const int drawsAhead = g.random.drawCount;
+  g.start();
+  EXPECT_EQ(g.random.drawCount, drawsAhead) << "the first deal was drawn again";
+  EXPECT_EQ(g.random.randomizeCalls, 1);
+  EXPECT_EQ(g.pictures.loaded, std::vector<std::string>{"Bin/Image/7.jpg"});
+  EXPECT_EQ(g.game().asked.front().divisor, 6) << "the course was not read before the deal";
+}
+
 TEST(StartUp, WithoutBinFolderStartsSilentlyOnTheBuiltInPicture) {
   Game g(false);
   g.start();

@@ -18,7 +18,11 @@ class ListedFiles : public FileStore {
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;
   }
-  bool isFile(const std::string& path) override { return present.count(path) != 0 || texts.count(path) != 0; }
+  std::set<std::string> coming;  // still on their way
+  FileAnswer find(const std::string& path) override {
+    if (coming.count(path) != 0) return FileAnswer::Coming;
+    return present.count(path) != 0 || texts.count(path) != 0 ? FileAnswer::Present : FileAnswer::Absent;
+  }
   std::optional<std::string> readText(const std::string& path, std::size_t most) override {
     const auto text = texts.find(path);
     if (text == texts.end()) return std::nullopt;

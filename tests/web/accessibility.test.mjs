@@ -101,6 +101,28 @@ describe('accessibility', () => {
     assert.equal(await game.page.$eval('#UA1', (e) => getComputedStyle(e).backgroundColor), resting);
   });
 
+  // The page is a window that another window or tab can take the activation from, as on the
+  // desktop: the tile with the focus stays the game's, drawn without its focus meanwhile, and has it
+  // again on the page's return even where the browser gives none back.
+  test('a page left for another window keeps its focused tile, and gives it the focus on its return', async (t) => {
+    const game = await openGame(t, site.url);
+    assert.equal(await focusedId(game), 'xpButton1', 'the first tile has no focus at start');
+    const focusShown = () => document.getElementById('xpButton1').classList.contains('focused');
+    await game.waitFor(focusShown);
+    await game.page.evaluate(() => {
+      document.hasFocus = () => false;
+      document.activeElement.blur();
+      window.dispatchEvent(new Event('blur'));
+    });
+    await game.waitFor(() => !document.getElementById('xpButton1').classList.contains('focused'));
+    await game.page.evaluate(() => {
+      delete document.hasFocus;
+      window.dispatchEvent(new Event('focus'));
+    });
+    await game.waitFor(focusShown);
+    assert.equal(await focusedId(game), 'xpButton1');
+  });
+
   test('the language items are a menu that the keyboard works', async (t) => {
     const game = await openGame(t, site.url);
     // The game gives its first tile the focus at start; before it come the two links, and before

@@ -117,18 +117,19 @@ describe('the page and the protocol', () => {
 
   test('each side handles every message the other sends it, and names each by the definition', () => {
     const scripts = path.join(root, 'web/page/script');
+    // The module that hears each side's messages, and the one that sends the other side's.
     const sides = [
-      ['start.js', 'toPage', 'toGame'],
-      ['worker_start.js', 'toGame', 'toPage'],
+      ['from_game.js', 'start.js', 'toPage', 'toGame'],
+      ['worker_start.js', 'worker_start.js', 'toGame', 'toPage'],
     ];
-    for (const [file, hears, sends] of sides) {
-      const text = readFileSync(path.join(scripts, file), 'utf8');
-      const handled = [...text.matchAll(new RegExp(`\\[${hears}\\.(\\w+)\\]`, 'g'))].map((m) => m[1]);
-      assert.deepEqual(handled.sort(), Object.keys(definition.messages[hears]).sort(), `${file} hears ${hears}`);
-      const sent = [...text.matchAll(/kind: (\S+?)[,\s}]/g)].map((m) => m[1]);
-      assert.ok(sent.length > 0, `${file} sends nothing`);
+    for (const [hearing, sending, hears, sends] of sides) {
+      const heard = readFileSync(path.join(scripts, hearing), 'utf8');
+      const handled = [...heard.matchAll(new RegExp(`\\[${hears}\\.(\\w+)\\]`, 'g'))].map((m) => m[1]);
+      assert.deepEqual(handled.sort(), Object.keys(definition.messages[hears]).sort(), `${hearing} hears ${hears}`);
+      const sent = [...readFileSync(path.join(scripts, sending), 'utf8').matchAll(/kind: (\S+?)[,\s}]/g)].map((m) => m[1]);
+      assert.ok(sent.length > 0, `${sending} sends nothing`);
       for (const kind of sent) {
-        assert.ok(kind.startsWith(`${sends}.`) && kind.slice(sends.length + 1) in definition.messages[sends], `${file} sends ${kind}`);
+        assert.ok(kind.startsWith(`${sends}.`) && kind.slice(sends.length + 1) in definition.messages[sends], `${sending} sends ${kind}`);
       }
     }
   });

@@ -10,7 +10,7 @@
 #include "game/bin_files.h"
 
 // The worker's script answers from what it fetched ahead, or fetches now and suspends the handler
-// meanwhile, for a few frames at most.
+// meanwhile, for a few frames at most: 0 absent, 1 there, 2 still on its way.
 EM_ASYNC_JS(int, pageFileExists, (const char* path),
             { return await Module.files.exists(UTF8ToString(path)); });
 
@@ -36,7 +36,13 @@ std::string WebFiles::locate(std::string_view name) {
   return path;
 }
 
-bool WebFiles::isFile(const std::string& path) { return pageFileExists(path.c_str()) != 0; }
+FileAnswer WebFiles::find(const std::string& path) {
+  switch (pageFileExists(path.c_str())) {
+    case 0: return FileAnswer::Absent;
+    case 2: return FileAnswer::Coming;
+    default: return FileAnswer::Present;
+  }
+}
 
 std::optional<std::string> WebFiles::readText(const std::string& path, std::size_t most) {
   if (linkCourse.empty() || path != locate(kCourseFile)) return std::nullopt;

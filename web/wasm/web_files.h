@@ -10,11 +10,11 @@
 
 // The server decides about letter case: the page cannot list its folders. A file is there when the
 // server has it; asking may suspend the running handler while the page fetches, a few frames at
-// most.
+// most, and a file whose answer has not come by then is Coming.
 class WebFiles : public FileStore {
  public:
   std::string locate(std::string_view name) override;
-  bool isFile(const std::string& path) override;
+  FileAnswer find(const std::string& path) override;
   // The course of the page's link for the Bin folder's course file: a class link names the course
   // that a course file names on the desktop. None when the link names none, and for any other file.
   std::optional<std::string> readText(const std::string& path, std::size_t most) override;

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <optional>
+#include <string>
 
 #include "board/game_session.h"
 #include "board/input_rules.h"
@@ -48,15 +49,24 @@ EMSCRIPTEN_KEEPALIVE void kelmoraStart(double pictureScale) {
   if (game) return;
   game = new Game;
   Game& g = *game;
-  g.form.PictureScale = pictureScale;
-  g.form.picture.Picture = pagePicture(look::builtin::first, g.form.picture.Width, g.form.picture.Height);
-  g.form.background.Picture =
-      pagePicture(look::builtin::background, g.form.background.Width, g.form.background.Height);
+  // The worker decodes pictures on show again at each new scale of the page's, from the density
+  // the game started at: the game's own stays.
+  g.session.place(pagePicture(look::builtin::first, g.form.picture.Width, g.form.picture.Height),
+                  pagePicture(look::builtin::background, g.form.background.Width, g.form.background.Height),
+                  pictureScale);
 }
 
 // The course the page's link names, read when the first round is dealt.
 EMSCRIPTEN_KEEPALIVE void kelmoraCourse(const char* text) {
   if (game) game->files.linkCourse = text;
+}
+
+// The path of the picture the game starts on, which the first deal is decided for now: the worker
+// fetches it while the window is made.
+EMSCRIPTEN_KEEPALIVE const char* kelmoraFirstPicture() {
+  static std::string path;
+  if (game) path = game->files.locate(game->session.firstPicture());
+  return path.c_str();
 }
 
 // Has the page make the window's elements, or take those of the start-up look it came with. Their
@@ -113,7 +123,7 @@ EMSCRIPTEN_KEEPALIVE void kelmoraPress(int control) {
 
 // The file of a picture the game loaded while the file was on its way has come.
 EMSCRIPTEN_KEEPALIVE void kelmoraPictureCame(int id) {
-  if (game) game->dispatcher.run([id] { game->pictures.fileCame(id); });
+  if (game) game->dispatcher.run([id] { game->session.decodeWaiting(id); });
 }
 
 EMSCRIPTEN_KEEPALIVE void kelmoraMenu(int item) {
@@ -145,9 +155,18 @@ EMSCRIPTEN_KEEPALIVE void kelmoraKeyUp(int key) {
   if (game) game->input.keyUp(key == ' ' ? Key::Space : key == '\r' ? Key::Enter : Key::Digit);
 }
 
-// The keyboard focus moved to control `index` of the page, or to none of them (-1).
+// The keyboard focus moved to control `index` of the page, or within the page to none of them (-1).
 EMSCRIPTEN_KEEPALIVE void kelmoraFocus(int index) {
   if (view()) game->input.focusIn(view()->control(index));
+}
+
+// The page's tab became the active window again, or another window, another tab or none did.
+EMSCRIPTEN_KEEPALIVE void kelmoraActivated() {
+  if (view()) game->input.windowActivated();
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraDeactivated() {
+  if (view()) game->input.windowDeactivated();
 }
 
 }  // extern "C"

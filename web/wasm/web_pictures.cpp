@@ -82,7 +82,7 @@ BitmapPtr WebPictureLoader::loadFile(const std::string& path, int width, int hei
   return pagePicture(id, width, height);
 }
 
-void WebPictureLoader::fileCame(int id) {
+void WebPictureLoader::decodeWaiting(int id) {
   const auto found = waiting_.find(id);
   if (found == waiting_.end()) return;
   const std::string path = found->second;

@@ -21,13 +21,15 @@ BitmapPtr pagePicture(int id, int width, int height);
 
 // Checks the file's header as the desktop's decoder would and has the browser decode it at
 // width x height, which changes nothing but the pixels: the page paints the picture once decoded.
-// Throws PictureError or FileError. A file still on its way when the game loads it is checked when it
-// comes; what the desktop would refuse then brings the error box, and the picture shown before stays.
+// Throws PictureError or FileError. A file still on its way when the game loads it puts the decode
+// off under the picture's number, until the page says the file has come; what the desktop would
+// refuse then brings the error box, and the picture shown before stays.
 class WebPictureLoader : public PictureLoader {
  public:
   BitmapPtr loadFile(const std::string& path, int width, int height) override;
-  // The file of picture `id` has come; throws as loadFile would have.
-  void fileCame(int id);
+  // The file of picture `id` has come: its header is checked, and the page decodes it; throws as
+  // loadFile would have.
+  void decodeWaiting(int id) override;
 
  private:
   std::map<int, std::string> waiting_;  // the files on their way, by picture number

@@ -45,7 +45,7 @@ TEST(FileNames, OnlyARegularFileIsThere) {
   dir.write("Bin/Image/7.jpg");
   std::filesystem::create_directories("Bin/Image/8.jpg");
   DiskFiles files;
-  EXPECT_TRUE(files.isFile("Bin/Image/7.jpg"));
-  EXPECT_FALSE(files.isFile("Bin/Image/8.jpg")) << "a folder";
-  EXPECT_FALSE(files.isFile("Bin/Image/9.jpg")) << "a missing file";
+  EXPECT_EQ(files.find("Bin/Image/7.jpg"), FileAnswer::Present);
+  EXPECT_EQ(files.find("Bin/Image/8.jpg"), FileAnswer::Absent) << "a folder";
+  EXPECT_EQ(files.find("Bin/Image/9.jpg"), FileAnswer::Absent) << "a missing file";
 }

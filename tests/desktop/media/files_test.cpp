@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(EachKind, BadMediaFile, ::testing::ValuesIn(badInputs()
 TEST_F(MediaFiles, DecodesPicturesAtTheImagesSizeTimesThePictureScale) {
   layBytes(dir, "Bin/Image/26.jpg", encodeJpeg(quadrantImage(200, 300)));
   for (double scale : {1.0, 1.25, 1.5, 2.0}) {
-    session.form.PictureScale = scale;
+    session.rescale(scale);
     session.showPicture("Bin\\Image\\26.jpg");  // read with "/" as the separator
     ASSERT_NE(board().picture, nullptr);
     EXPECT_EQ(board().picture->Width, std::lround(320 * scale)) << scale;

@@ -72,12 +72,12 @@ function filesOver(answers, { worker = false, decoded } = {}) {
 const bytes = (n) => ({ bytes: new Uint8Array(n) });
 
 describe('the files the page holds for the game', () => {
-  test('a file is absent only when the server says so; one on its way counts as there', async () => {
+  test('a file is absent only when the server says so; one on its way is said to be coming', async () => {
     const never = new Promise(() => {});
     const { files } = filesOver({ 'Bin/Image/1.jpg': bytes(4), 'Bin/Image/2.jpg': () => never, 'Bin/Melody/1.wav': { absent: true, again: true } });
     assert.equal(await files.exists('Bin/Image/1.jpg'), 1);
     assert.equal(await files.exists('Bin/Image/9.jpg'), 0);
-    assert.equal(await files.exists('Bin/Image/2.jpg'), 1, 'on its way');
+    assert.equal(await files.exists('Bin/Image/2.jpg'), 2, 'on its way');
     assert.equal(files.settled('Bin/Image/2.jpg'), null);
     assert.equal(await files.exists('Bin/Melody/1.wav'), 0, 'no network');
   });

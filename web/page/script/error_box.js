@@ -1,5 +1,6 @@
-// The error box: a modal dialog over the window, one message at a time; the game's timers go on
-// beneath it.
+// The error box: a modal dialog over the window; the game's timers go on beneath it. A second
+// error while one is on show comes over it, as a second box does on the desktop: the newest shows,
+// and OK brings back the one it covered.
 
 // The box of the page `document`, over the window as the handler left it, which the game's worker
 // hands over before the box. Listens from now on.
@@ -7,17 +8,14 @@ export function createErrorBox(document) {
   const dialog = document.getElementById('errorBox');
   const ok = document.getElementById('errorOk');
   const message = document.getElementById('errorMessage');
-  const waiting = [];
+  const covered = [];  // the messages under the one on show, the latest last
   const errorBox = {
     dialog,
     show(title, text) {
-      if (dialog.open) {
-        waiting.push([title, text]);
-        return;
-      }
+      if (dialog.open) covered.push([document.getElementById('errorTitle').textContent, message.textContent]);
+      else dialog.showModal();
       document.getElementById('errorTitle').textContent = title;
       message.textContent = text;
-      dialog.showModal();
       ok.focus();
     },
   };
@@ -36,7 +34,7 @@ export function createErrorBox(document) {
     if (!event.repeat) dialog.close();
   }, { capture: true });
   dialog.addEventListener('close', () => {
-    const next = waiting.shift();
+    const next = covered.pop();
     if (next) errorBox.show(...next);
   });
   return errorBox;

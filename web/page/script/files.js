@@ -90,7 +90,8 @@ export function createFiles({ ask, teacherSet, binFiles, serviceWorker, draw, de
       return held.get(path)?.settled ?? null;
     },
     // The game asks this before it opens any file, and waits here for the file for a few frames at
-    // most. Absent only when the server said so; the file stays held for the game's use.
+    // most: 0 absent, only when the server said so; 2 still on its way after the wait; else 1. The
+    // file stays held for the game's use.
     async exists(path) {
       // A sound the page keeps decoded was there this visit and is played from the page: asking
       // for it again would only hold back the tap that plays it.
@@ -103,7 +104,8 @@ export function createFiles({ ask, teacherSet, binFiles, serviceWorker, draw, de
         let answer = await Promise.race([entry.answer, held]);
         // Fetched ahead into the browser's keeping: asked of it now.
         if (answer?.kept) answer = await Promise.race([fresh(path).answer, held]);
-        return answer?.absent ? 0 : 1;
+        if (!answer || answer.kept) return 2;
+        return answer.absent ? 0 : 1;
       } catch (error) {
         console.error(error);
         return 0;

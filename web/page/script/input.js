@@ -1,6 +1,6 @@
 // The child's input as the game's raw events: presses, releases and double clicks on the controls,
-// the pointer coming, going and moving, the keys and the focus. The game's input rules decide what
-// they mean; the page draws what they leave.
+// the pointer coming, going and moving, the keys, the focus and the page's activation. The game's
+// input rules decide what they mean; the page draws what they leave.
 
 import { calls } from './protocol.js';
 
@@ -102,11 +102,25 @@ export function listenToInput({ document, post, errorBox, sound }) {
     });
   }
 
-  // The game learns where the focus went: a tile, the message, or none of its controls.
+  // The game learns where the focus went: a tile, the message, or none of its controls. The focus
+  // the page loses with its activation is not the game's: the window keeps its active control.
   client.addEventListener('focusin', (event) => post(calls.focus, numbers.get(event.target) ?? -1));
   client.addEventListener('focusout', (event) => {
-    if (!client.contains(event.relatedTarget)) post(calls.focus, -1);
+    if (!client.contains(event.relatedTarget) && document.hasFocus()) post(calls.focus, -1);
   });
+
+  // The page is the active window while its tab is on show and has the system's focus, as a
+  // desktop window is while it has the keyboard.
+  let active = document.visibilityState === 'visible' && document.hasFocus();
+  function activation() {
+    const now = document.visibilityState === 'visible' && document.hasFocus();
+    if (now === active) return;
+    active = now;
+    post(now ? calls.activated : calls.deactivated);
+  }
+  view.addEventListener('focus', activation);
+  view.addEventListener('blur', activation);
+  document.addEventListener('visibilitychange', activation);
 
   // The game's control the focus last went to, while the focus has gone nowhere else since: Tab from
   // nowhere goes to the game only when that control has gone from view (the tile answered); after

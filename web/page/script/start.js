@@ -1,27 +1,29 @@
 // Starts Kelmora in the page, whose early script has placed the start-up look and started the
-// game's worker: takes the built-in pictures and the fonts while the game loads there, listens to
-// the person and hands what they did to the game, draws what the game hands over, marks the window
-// as showing the game's board once the game has drawn it and all are there, and then has the game
-// fetch ahead what the next rounds may ask for.
+// game's worker: makes the page's parts, each handed what it needs, hands them what the game's
+// worker says, and marks the window as showing the game's board once the game has drawn it and the
+// built-in pictures and the fonts are there; then has the game fetch ahead what the next rounds
+// may ask for.
 
 import { createDrawing } from './drawing.js';
 import { createErrorBox } from './error_box.js';
+import { createFromGame } from './from_game.js';
 import { listenToInput } from './input.js';
+import { whenKept } from './keeping.js';
 import { createPictures } from './pictures.js';
 import { createPlacing } from './placing.js';
-import { toGame, toPage } from './protocol.js';
+import { toGame } from './protocol.js';
 import { createSound } from './sound.js';
 import { startCourse } from './start_course.js';
 import { offerTeacherSet } from './teacher_page.js';
-
-// The window on screen, or the page saying the game could not load.
-let settle;
-const settled = new Promise((go) => { settle = go; });
 
 // What the page's early script has done before this came: placed the window, kept the input,
 // started the game's worker.
 const early = globalThis.kelmoraEarly;
 const worker = early.worker;
+
+// The window on screen, or the page saying the game could not load.
+let settle;
+const settled = new Promise((go) => { settle = go; });
 
 // A game that cannot load says so, as the page's early script does.
 function cannotLoad(error) {
@@ -30,7 +32,7 @@ function cannotLoad(error) {
   settle();
 }
 
-// The page's parts, each handed what it needs.
+// The page's parts.
 const sound = createSound(window);
 const errorBox = createErrorBox(document);
 const post = (call, arg, key) => worker.postMessage({ kind: toGame.call, call: call.name, arg, key });
@@ -45,7 +47,6 @@ const placing = createPlacing({
 const pictures = createPictures({ document, placing, onReady: (id) => drawing.pictureReady(id) });
 const input = listenToInput({ document, post, errorBox, sound });
 const drawing = createDrawing({ document, pictures, input });
-
 // A teacher's own pictures and melodies are offered beside the window once it shows; a folder or a
 // zip dropped on the page is taken from the start. The game's worker keeps the set.
 const teacherSet = offerTeacherSet({ document, view: window, post: (message) => worker.postMessage(message) });
@@ -54,33 +55,15 @@ const teacherSet = offerTeacherSet({ document, view: window, post: (message) => 
 let gameStarted;
 const started = new Promise((go) => { gameStarted = go; });
 
-// What the game hands over.
-const fromGame = {
-  [toPage.draw]({ calls }) {
-    for (const [name, ...args] of calls) drawing.view[name](...args);
-  },
-  [toPage.picture]: ({ id, bitmap, width, height }) => pictures.show(id, bitmap, width, height),
-  [toPage.dropPicture]: ({ id }) => pictures.drop(id),
-  [toPage.openKeptSound]: ({ path }) => sound.openKept(path),
-  [toPage.openSound]: ({ path, samples, channels, rate, keep, forget }) => sound.openPcm(path, samples, channels, rate, keep, forget),
-  [toPage.playSound]: () => sound.play(),
-  [toPage.errorBox]: ({ title, message }) => errorBox.show(title, message),
-  // A new tab that has no way back to the game's page.
-  [toPage.openUrl]: ({ url }) => window.open(url, '_blank', 'noopener'),
-  [toPage.serviceWorker]: ({ message }) => navigator.serviceWorker?.controller?.postMessage(message),
-  [toPage.started]() {
+const fromGame = createFromGame({
+  drawing, pictures, sound, errorBox, teacherSet, window, cannotLoad,
+  started() {
     // From now on an error in the worker is the game's, which the page goes on past.
     worker.removeEventListener('error', early.cannotLoad);
     gameStarted();
   },
-  [toPage.setInUse]: ({ set }) => teacherSet.inUse(set),
-  [toPage.setReading]: ({ done, all }) => teacherSet.reading(done, all),
-  [toPage.setTaken]: ({ set }) => teacherSet.taken(set),
-  [toPage.setRefused]: ({ refused }) => teacherSet.refused(refused),
-  [toPage.setForgotten]: () => location.reload(),
-  [toPage.cannotLoad]: ({ why }) => cannotLoad(new Error(why)),
-};
-worker.addEventListener('message', ({ data }) => fromGame[data.kind](data));
+});
+worker.addEventListener('message', ({ data }) => fromGame.receive(data));
 worker.postMessage({
   kind: toGame.start,
   startDensity: placing.startDensity,
@@ -98,6 +81,10 @@ const builtinReady = pictures.builtin();
 const face = getComputedStyle(document.documentElement).getPropertyValue('--face').trim();
 const fontsReady = Promise.all([document.fonts.load(`11px ${face}`), document.fonts.load(`bold 11px ${face}`)]);
 
+// The service worker keeps the site, and then every Bin file the page fetches. Without one, the
+// rest of the Bin folder comes at once.
+const kept = whenKept({ window, settled });
+
 // The game starts while the built-in pictures and the fonts are still on their way; the window is
 // marked as showing its board once all are there. The answers' sounds, needed at the first tap,
 // follow once the board is on screen, so that on a slow link they do not hold it back; the rest of
@@ -107,32 +94,6 @@ Promise.all([builtinReady.catch(() => {}), fontsReady.catch(() => {}), started])
   settle();
   requestAnimationFrame(() => {
     worker.postMessage({ kind: toGame.shown });
-    keeping.then(() => worker.postMessage({ kind: toGame.keeping, controlled: Boolean(navigator.serviceWorker?.controller) }));
+    kept.then(() => worker.postMessage({ kind: toGame.keeping, controlled: Boolean(navigator.serviceWorker?.controller) }));
   });
-});
-
-// The service worker keeps the site, and then every Bin file the page fetches: the rest of the
-// Bin folder waits until it has taken the page over, so that it keeps them, and so that on a slow
-// link it gets the site first. Without a worker, the rest comes at once. It is started once the
-// page has loaded, the window is on screen and the browser has a moment, so that fetching and
-// keeping the site does not slow the start on a phone.
-// This script comes after the sky, so the page may have loaded before it ran.
-const loaded = new Promise((go) => {
-  if (document.readyState === 'complete') go();
-  else window.addEventListener('load', go, { once: true });
-});
-const aMoment = () => new Promise((go) => {
-  if (window.requestIdleCallback) requestIdleCallback(() => go(), { timeout: 1000 });
-  else setTimeout(go, 0);
-});
-const keeping = new Promise((go) => {
-  if (!('serviceWorker' in navigator) || navigator.serviceWorker.controller) return go();
-  navigator.serviceWorker.addEventListener('controllerchange', go, { once: true });
-  Promise.all([loaded, settled]).then(aMoment).then(() => navigator.serviceWorker.register('sw.js')).then((registration) => {
-    const installing = registration.installing;
-    installing?.addEventListener('statechange', () => {
-      if (installing.state === 'redundant') go();
-    });
-    if (!installing && !registration.waiting) go();
-  }).catch(go);
 });

@@ -1,5 +1,5 @@
 // The game in the page's worker, which the page's early script starts: compiles the wasm while it
-// downloads, fetches the start picture meanwhile, runs the game's events one at a time with its
+// downloads, fetches the picture the game says it starts on, runs the game's events one at a time with its
 // services (the Bin's files, the pictures' decoding, the random draws, the timers, the sounds' PCM,
 // the error box and links as messages), and hands the page what to draw. The page hands over what
 // the person did; nothing of the game is reached from the page but through these messages.
@@ -71,11 +71,6 @@ function cannotLoad(error) {
   toThePage({ kind: toPage.cannotLoad, why: String(error?.message ?? error) });
 }
 
-// The picture the game will start on, one of the rounds' pictures, is fetched while the wasm is
-// on its way, so that the game need not wait for it.
-const [startPicture, startMelody] = binFiles.rounds[random.nextBelow(binFiles.rounds.length)];
-files.fetchAhead([startPicture]);
-
 // The wasm compiles while it downloads; the script that runs it instantiates it.
 const compiled = (async () => {
   const request = async () => {
@@ -95,6 +90,11 @@ compiled.catch(cannotLoad);
 // the page's link names none.
 const setCourse = teacherSet.mayBeInUse ? teacherSet.course() : Promise.resolve('');
 
+// The picture the game starts on, once it has said.
+let startPicture = null;
+// Each picture's melody, as the game names them.
+const melodies = new Map(binFiles.rounds);
+
 // The page's start: the density it started at and the window's scale.
 let placed;
 const placedOnPage = new Promise((go) => { placed = go; });
@@ -107,13 +107,18 @@ const game = {
       .catch(cannotLoad);
     return {};
   },
-  // The calls that start the game go first, ahead of the input that waited for it; the page hears
-  // once the game has drawn its board. From then on the teacher's set asks the game of its files.
+  // The game is built and says which picture it starts on, which is fetched while its window is
+  // made; the calls that make the window and deal go first, ahead of the input that waited for
+  // the game. The page hears once the game has drawn its board. From then on the teacher's set
+  // asks the game of its files.
   async onRuntimeInitialized() {
     const { startDensity, course: linkCourse } = await placedOnPage;
     const course = linkCourse || (await setCourse);
-    await queue.connect((call, arg) => callGame(game, call, [arg], { async: true }),
-      [[calls.start, startDensity], [calls.course, course], [calls.view], [calls.create]]);
+    callGame(game, calls.start, [startDensity]);
+    callGame(game, calls.course, [course]);
+    startPicture = callGame(game, calls.firstPicture, []);
+    files.fetchAhead([startPicture]);
+    await queue.connect((call, arg) => callGame(game, call, [arg], { async: true }), [[calls.view], [calls.create]]);
     teacherSet.connect({
       limitOf: (path) => callGame(game, calls.binFileLimit, [path]),
       judge: (path, bytes) => callGame(game, calls.judgeBinFile, [path, bytes, bytes.length]),
@@ -148,7 +153,7 @@ const fromPage = {
   // once the service worker can keep them.
   [toGame.keeping]({ controlled }) {
     siteKept = controlled;
-    files.fetchAhead([startMelody, ...binFiles.files]);
+    files.fetchAhead([...(melodies.has(startPicture) ? [melodies.get(startPicture)] : []), ...binFiles.files]);
   },
   // What a teacher chose, taken as the set in use once judged and kept whole; the page hears how
   // far it is, and then what was taken or why nothing was.
