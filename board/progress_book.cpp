@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -40,9 +41,8 @@ std::vector<KeptText> keptTexts(RecordStore& store) {
     if (!content) continue;
     if (std::optional<ChildRecord> record = readRecord(*content)) kept.push_back({*n, text, std::move(*record)});
   }
-  std::sort(kept.begin(), kept.end(), [](const KeptText& a, const KeptText& b) {
-    return (a.number == 0 ? 1 : 0) < (b.number == 0 ? 1 : 0) || (((a.number == 0) == (b.number == 0)) && a.number < b.number);
-  });
+  const auto order = [](const KeptText& k) { return k.number == 0 ? std::numeric_limits<int>::max() : k.number; };
+  std::sort(kept.begin(), kept.end(), [&](const KeptText& a, const KeptText& b) { return order(a) < order(b); });
   return kept;
 }
 

@@ -24,7 +24,7 @@ void ProgressKeeper::whoIsPlaying(const std::optional<std::string>& name, Langua
 }
 
 void ProgressKeeper::problemOnShow(int deal, int place) {
-  if (!on_ || (deal == deal_ && place == place_)) return;
+  if (deal == deal_ && place == place_) return;
   deal_ = deal;
   place_ = place;
   shownAt_ = services_.clock.steadyMilliseconds();
