@@ -93,7 +93,9 @@ void QtPlayerPrompt::open(const WhoIsPlayingQuestion& question) {
   QObject::connect(dialog, &QDialog::rejected, dialog, [answer] { answer(std::nullopt); });
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
 
-  if (question.names.empty()) field->setFocus();
-  else names->setFocus();
+  if (question.names.empty())
+    field->setFocus();
+  else
+    names->setFocus();
   dialog->open();  // window-modal: the game waits behind it
 }

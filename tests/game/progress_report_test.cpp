@@ -39,7 +39,8 @@ TEST(ProgressReport, ThePageNeedsNothingButItself) {
 
 TEST(ProgressReport, ShowsEveryFactAskedWithItsFirstTriesAndMedianTime) {
   const std::string html = progressReportHtml(kClass, Language::English, "2027-01-07 08:00");
-  const std::string masha = html.substr(at(html, "<h2>Маша</h2>"), at(html, "<h2>&lt;b&gt;") - at(html, "<h2>Маша</h2>"));
+  const std::string masha =
+      html.substr(at(html, "<h2>Маша</h2>"), at(html, "<h2>&lt;b&gt;") - at(html, "<h2>Маша</h2>"));
   // 56 : 8 asked twice, right once at first try; the lower middle of 4.0 s and 1.8 s.
   at(masha, "title=\"56 : 8 = 7\">50%<br><small>1.8 s</small>");
   at(masha, "title=\"63 : 9 = 7\">100%<br><small>7.3 s</small>");
@@ -76,8 +77,10 @@ TEST(ProgressReport, SaysSoWhenNothingIsKept) {
 
 TEST(ProgressReport, TheCsvHasOneRowPerAnswerWithItsNameIntact) {
   const std::string csv = progressCsv(kClass);
-  EXPECT_EQ(csv.rfind("\xEF\xBB\xBF" "name,session,course,dividend,divisor,quotient,chosen,right,first try,"
-                      "milliseconds,tiles left\r\n", 0),
+  EXPECT_EQ(csv.rfind("\xEF\xBB\xBF"
+                      "name,session,course,dividend,divisor,quotient,chosen,right,first try,"
+                      "milliseconds,tiles left\r\n",
+                      0),
             0u);
   at(csv, "\r\nМаша,2027-01-05 09:40,progress=keep,56,8,7,1,0,1,4000,9\r\n");
   at(csv, "\r\nМаша,2027-01-05 09:40,progress=keep,56,8,7,7,1,0,2500,9\r\n");
