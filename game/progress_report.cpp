@@ -81,6 +81,9 @@ void grid(std::string& html, const std::vector<FactStats>& facts, const Progress
   html += "</table>\n<p class=\"note\">" + escaped(t.gridNote) + "</p>\n";
 }
 
+// The list is short enough to read at a glance; the grid shows every fact.
+constexpr std::size_t kWeakestListed = 10;
+
 // Weakest first: the lowest share right at first try, then the slowest.
 void weakest(std::string& html, std::vector<FactStats> facts, const ProgressTexts& t) {
   std::stable_sort(facts.begin(), facts.end(), [](const FactStats& a, const FactStats& b) {
@@ -92,6 +95,7 @@ void weakest(std::string& html, std::vector<FactStats> facts, const ProgressText
   html += "<h3>" + escaped(t.weakest) + "</h3>\n<table class=\"list\"><tr><th>" + escaped(t.fact) +
           "</th><th>" + escaped(t.firstTries) + "</th><th>" + escaped(t.firstTriesRight) + "</th><th>" +
           escaped(t.medianTime) + "</th></tr>\n";
+  facts.resize(std::min(facts.size(), kWeakestListed));
   for (const FactStats& f : facts)
     html += std::string("<tr class=\"") + shade(f) + "\"><td>" + escaped(factName(f.fact)) + "</td><td>" +
             std::to_string(f.firstTries) + "</td><td>" + percent(f.firstTriesRight, f.firstTries) +

@@ -58,6 +58,27 @@ TEST(ProgressReport, ShowsEveryFactAskedWithItsFirstTriesAndMedianTime) {
   at(masha, "<tr><td>2027-01-06 10:02</td><td>1</td><td>100%</td></tr>");
 }
 
+TEST(ProgressReport, TheListOfTheWeakestStopsAtTenWhileTheGridShowsEveryFact) {
+  AnswerRecords answers;
+  for (int q = 1; q <= 9; ++q) answers.push_back(answer(7 * q, 7, true, true, 1000 * q));
+  for (int q = 1; q <= 3; ++q) answers.push_back(answer(8 * q, 8, true, true, 500));
+  const std::string html =
+      progressReportHtml({{"Olga", {{"2027-01-05 09:40", "", answers}}}}, Language::English, "");
+  const std::size_t list = at(html, "The hardest facts first");
+  std::size_t cells = 0, rows = 0;
+  for (std::size_t i = html.find("title=\""); i < list; i = html.find("title=\"", i + 1)) ++cells;
+  for (std::size_t i = html.find("<tr class=", list); i != std::string::npos;
+       i = html.find("<tr class=", i + 1))
+    ++rows;
+  EXPECT_EQ(cells, 12u);
+  EXPECT_EQ(rows, 10u);
+  // The slowest first, all being right: 63 : 7 at 9 s heads the list; of the 8s at 0.5 s only the first
+  // by quotient is listed.
+  EXPECT_LT(html.find("63 : 7 = 9</td>", list), html.find("56 : 7 = 8</td>", list));
+  EXPECT_NE(html.find(">8 : 8 = 1</td>", list), std::string::npos);
+  EXPECT_EQ(html.find(">16 : 8 = 2</td>", list), std::string::npos);
+}
+
 TEST(ProgressReport, ANameIsShownAsTextAndPlayWithNoNameIsNamedSo) {
   const std::string html = progressReportHtml(kClass, Language::Russian, "2027-01-07 08:00");
   at(html, "<h2>&lt;b&gt;Tom &amp; &quot;Jo&quot;&lt;/b&gt;</h2>");
