@@ -16,6 +16,8 @@ void ProgressKeeper::start(bool courseKeeps, const std::string& course, Language
 
 void ProgressKeeper::whoIsPlaying(const std::optional<std::string>& name, Language language) {
   if (!on_ || text_ || broken_) return;
+  // The problem on show is timed from the moment the question over it is answered.
+  shownAt_ = services_.clock.steadyMilliseconds();
   try {
     text_ = book_.textOf(name);
   } catch (const RecordError& e) {

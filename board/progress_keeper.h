@@ -21,7 +21,8 @@ class ProgressKeeper {
   void start(bool courseKeeps, const std::string& course, Language language);
   bool on() const { return on_; }
 
-  // The prompt's answer: the session's lines so far go to this child's record.
+  // The prompt's answer: the session's lines so far go to this child's record, and the problem on
+  // show is timed from now.
   void whoIsPlaying(const std::optional<std::string>& name, Language language);
   // After every move: the deal and place of the problem on show, timed from when they changed.
   void problemOnShow(int deal, int place);

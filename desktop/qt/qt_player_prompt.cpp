@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -46,6 +47,11 @@ void QtPlayerPrompt::open(const WhoIsPlayingQuestion& question) {
   names->setAccessibleName(text(question.question));
   for (const std::string& name : question.names) names->addItem(text(name));
   names->setVisible(!question.names.empty());
+  // As tall as its names, up to eight of them; more scroll.
+  if (!question.names.empty())
+    names->setFixedHeight(names->sizeHintForRow(0) *
+                              std::min<int>(static_cast<int>(question.names.size()), 8) +
+                          2 * names->frameWidth());
   layout->addWidget(names);
 
   auto* newName = new QLabel(text(question.newNameLabel), dialog);

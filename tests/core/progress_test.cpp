@@ -60,6 +60,7 @@ TEST(Progress, TheCourseOrTheDeviceAsksWhoIsPlayingInTheGamesLanguage) {
 TEST(Progress, RecordsEveryAnswerWithItsTimeFromTheProblemShownAndTheTilesLeft) {
   ProgressGame g("progress=keep&divisors=8");
   g.start();
+  g.advance(7000);  // the question over the first problem takes its time
   g.answer("Маша");
   const Problem first = problemOnShow(g.game());
   g.advance(2000);
