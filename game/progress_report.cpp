@@ -30,8 +30,12 @@ std::string percent(int part, int whole) {
 
 std::string seconds(std::int64_t milliseconds, const ProgressTexts& t) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(milliseconds) / 1000.0);
-  return text + std::string(t.seconds);
+  // Whole numbers only: the C library's own decimal point follows the desktop's locale.
+  const long long tenths = (milliseconds + 50) / 100;
+  std::snprintf(text, sizeof text, "%lld.%lld", tenths / 10, tenths % 10);
+  std::string said = text;
+  said[said.find('.')] = t.decimalMark;
+  return said + t.seconds;
 }
 
 std::string factName(const Problem& p) {

@@ -135,6 +135,7 @@ struct ProgressTexts {
   const char* date;
   const char* problems;
   const char* seconds;  // after a time in seconds
+  char decimalMark;     // in a time in seconds
 };
 
 inline constexpr ProgressTexts kRussianProgressTexts = {
@@ -160,6 +161,7 @@ inline constexpr ProgressTexts kRussianProgressTexts = {
     "Дата",
     "Примеров",
     " с",
+    ',',
 };
 
 inline constexpr ProgressTexts kUkrainianProgressTexts = {
@@ -185,6 +187,7 @@ inline constexpr ProgressTexts kUkrainianProgressTexts = {
     "Дата",
     "Прикладів",
     " с",
+    ',',
 };
 
 inline constexpr ProgressTexts kEnglishProgressTexts = {
@@ -210,6 +213,7 @@ inline constexpr ProgressTexts kEnglishProgressTexts = {
     "Date",
     "Problems",
     " s",
+    '.',
 };
 
 constexpr const ProgressTexts& progressTextsOf(Language language) {

@@ -85,6 +85,7 @@ TEST(ProgressReport, ANameIsShownAsTextAndPlayWithNoNameIsNamedSo) {
   EXPECT_EQ(html.find("<b>Tom"), std::string::npos);
   at(html, "<h2>Без имени</h2>");
   at(html, "Сначала самые трудные примеры");
+  at(html, "<small>0,9 с</small>");  // a decimal comma, as Russian writes it
 }
 
 TEST(ProgressReport, SaysSoWhenNothingIsKept) {

@@ -153,10 +153,10 @@ TEST_F(ProgressPlay, APlayedSessionIsKeptReportedExportedAndErased) {
   all.insert(all.end(), kept.sessions[1].answers.begin(), kept.sessions[1].answers.end());
   for (const FactStats& f : factStats(all)) {
     char cell[160];
-    std::snprintf(cell, sizeof cell, "title=\"%d : %d = %d\">%d%%<br><small>%.1f s</small>", f.fact.dividend,
-                  f.fact.divisor, f.fact.quotient(),
-                  (f.firstTriesRight * 100 + f.firstTries / 2) / f.firstTries,
-                  static_cast<double>(f.medianMilliseconds) / 1000.0);
+    const long long tenths = (f.medianMilliseconds + 50) / 100;  // the median, to a tenth of a second
+    std::snprintf(cell, sizeof cell, "title=\"%d : %d = %d\">%d%%<br><small>%lld.%lld s</small>",
+                  f.fact.dividend, f.fact.divisor, f.fact.quotient(),
+                  (f.firstTriesRight * 100 + f.firstTries / 2) / f.firstTries, tenths / 10, tenths % 10);
     EXPECT_NE(page.find(cell), std::string::npos) << cell;
   }
   EXPECT_TRUE(waitFor([&] { return std::filesystem::exists(root_ / "opened.txt"); }, kHang));
