@@ -9,6 +9,7 @@
 #include "board/control_order.h"
 #include "board/draw_form.h"
 #include "board/link_settings.h"
+#include "board/progress_keeper.h"
 #include "core/errors.h"
 #include "game/bin_files.h"
 #include "game/course_text.h"
@@ -56,6 +57,8 @@ void GameSession::place(BitmapPtr firstPicture, BitmapPtr background, double pic
 
 void GameSession::rescale(double pictureScale) { form.PictureScale = pictureScale; }
 
+GameSession::~GameSession() = default;
+
 void GameSession::attach(FormView& view, Clock& clock) {
   clock.attach(timers);
   dispatcher.afterEach([&view] { view.sync(); });
@@ -84,6 +87,7 @@ std::string GameSession::firstPicture() {
 void GameSession::start() {
   dispatcher.run([this] {
     make(firstDeal());
+    if (progress_) progress_->start(courseChoices_.keepProgress, writeCourse(courseChoices_), game_.language);
     if (courseFault_) throw FileError(courseFaultMessage(*courseFault_, game_.language));
   });
 }
@@ -93,6 +97,7 @@ std::optional<CourseFault> GameSession::useCourseFile() {
   if (!text) return std::nullopt;
   const CourseReading reading = readCourse(*text);
   course_ = courseOf(reading.choices);
+  courseChoices_ = reading.choices;
   return reading.fault;
 }
 
@@ -115,7 +120,42 @@ void GameSession::make(const Events& decided) {
     throw;
   }
   draw();
+  if (progress_) progress_->problemOnShow(game_.deals, game_.placeOnShow);
   if (pictureError) std::rethrow_exception(pictureError);
+  tellRecordingFailure();
+}
+
+void GameSession::keepProgress(const ProgressServices& progress) {
+  progress_ = std::make_unique<ProgressKeeper>(progress);
+}
+
+void GameSession::whoIsPlaying(const std::optional<std::string>& name) {
+  if (!progress_) return;
+  progress_->whoIsPlaying(name, game_.language);
+  tellRecordingFailure();
+}
+
+void GameSession::recordingFailed(const std::string& why) {
+  if (!progress_) return;
+  progress_->failed(why, game_.language);
+  tellRecordingFailure();
+}
+
+bool GameSession::keepsProgress() const { return progress_ && progress_->on(); }
+
+// A record that could not be written is told once, through the dispatcher's box; the game plays on.
+void GameSession::tellRecordingFailure() {
+  if (!progress_) return;
+  if (const std::optional<std::string> failure = progress_->untoldFailure()) throw FileError(*failure);
+}
+
+// The answer tiles still on the board: those of the deal not yet answered right.
+int GameSession::tilesLeft() const {
+  const int lastTile = isFinal(course_, game_.roundDealt) ? kLastBorderTile : kLastAnswerTile;
+  int left = 0;
+  for (int n = kFirstAnswerTile; n <= lastTile; ++n)
+    if (!game_.answeredRight.at(static_cast<std::size_t>(n - 1))) ++left;
+  return left;
 }
 
 // A sound that cannot be played ends the move before it changes anything more; a picture that
@@ -123,6 +163,8 @@ void GameSession::make(const Events& decided) {
 void GameSession::perform(const Event& e, std::exception_ptr& pictureError) {
   if (const auto* sound = std::get_if<event::SoundToPlay>(&e)) {
     playSound(sound->file);
+  } else if (const auto* judged = std::get_if<event::AnswerJudged>(&e); judged && progress_) {
+    progress_->answerJudged(*judged, tileNumber(course_, game_, judged->tile), tilesLeft(), game_.language);
   } else if (const auto* picture = std::get_if<event::PictureToShow>(&e)) {
     try {
       showPicture(picture->file);

@@ -3,21 +3,28 @@
 // application's title; the timers on the view's clock, and the view drawing after every event.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "board/animations.h"
 #include "board/form.h"
 #include "core/clock.h"
 #include "core/dispatcher.h"
+#include "core/progress.h"
 #include "core/view.h"
 #include "game/course.h"
 #include "game/course_text.h"
 #include "game/moves.h"
 #include "game/state.h"
 
+class ProgressKeeper;
+
 class GameSession {
  public:
   explicit GameSession(const ViewServices& services, const Course& course = designedCourse());
+  ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
@@ -43,6 +50,20 @@ class GameSession {
   // Seeds the random source and deals the first round, through the dispatcher.
   void start();
 
+  // Progress (core/progress.h). Offers the seams to keep each child's record on this device, used
+  // only when the course says "progress=keep" or the device keeps progress: then start() asks who
+  // is playing and every answer is recorded. Once, before start(); without it nothing is kept.
+  void keepProgress(const ProgressServices& progress);
+  // The answer to the prompt: the name chosen or typed, or none to play with no name. Run through
+  // the dispatcher. Answers given before it are recorded under it.
+  void whoIsPlaying(const std::optional<std::string>& name);
+  // For a store whose writes end later than append() returns: a write that failed, with the
+  // platform's words. Run through the dispatcher; told once, like an append() that throws, and
+  // the game plays on.
+  void recordingFailed(const std::string& why);
+  // True once start() has found progress on.
+  bool keepsProgress() const;
+
   const Course& course() const { return course_; }
   const GameState& game() const { return game_; }
   const BoardState& board() const { return board_; }
@@ -63,6 +84,8 @@ class GameSession {
   void make(const Events& events);
   void perform(const Event& event, std::exception_ptr& pictureError);
   void draw();
+  void tellRecordingFailure();
+  int tilesLeft() const;
 
   void digitKey(char digit);
   void rightBlinkTicked();
@@ -77,6 +100,8 @@ class GameSession {
   PictureLoader& pictures_;
   SoundDevice& sound_;
   UrlOpener& urls_;
+  std::unique_ptr<ProgressKeeper> progress_;
+  CourseChoices courseChoices_;  // as the course file made them
   GameState game_;
   BoardState board_;
   std::optional<Events> firstDeal_;  // decided before the first deal is made

@@ -69,11 +69,12 @@ struct Setting {
   std::string_view no, yes;  // the two values of a choice; empty for the divisors
   bool CourseChoices::*flag;
 };
-constexpr std::array<Setting, 4> kChoiceSettings = {{
+constexpr std::array<Setting, 5> kChoiceSettings = {{
     {"rounds", "each", "mixed", &CourseChoices::mixedRounds},
     {"final", "no", "yes", &CourseChoices::finalPlayed},
     {"missed", "replay", "later", &CourseChoices::missedAskedLater},
     {"practise", "all", "missed", &CourseChoices::practiseMissed},
+    {"progress", "off", "keep", &CourseChoices::keepProgress},
 }};
 
 std::optional<CourseFault> readInto(std::string_view text, CourseChoices& choices) {

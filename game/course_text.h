@@ -12,6 +12,7 @@
 //                                                     missed problem is asked again later in it
 //             / "practise=" ( "all" / "missed" )      the rounds as chosen, or first what this
 //                                                     child missed (game/practice.h)
+//             / "progress=" ( "off" / "keep" )        keep each child's answers on this device
 //
 // The final asks its problems of the chosen divisors.
 //
@@ -32,6 +33,7 @@ struct CourseChoices {
   bool finalPlayed = true;        // the final comes after the rounds
   bool missedAskedLater = false;  // a missed problem comes back in its round, which is won all the same
   bool practiseMissed = false;    // the child's record makes the course start with what it missed
+  bool keepProgress = false;      // ask who is playing and keep every answer on this device
 
   friend bool operator==(const CourseChoices&, const CourseChoices&) = default;
 };
