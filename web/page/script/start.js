@@ -9,10 +9,12 @@ import { createErrorBox } from './error_box.js';
 import { listenToInput } from './input.js';
 import { createPictures } from './pictures.js';
 import { createPlacing } from './placing.js';
+import { createProgressReport } from './progress_page.js';
 import { toGame, toPage } from './protocol.js';
 import { createSound } from './sound.js';
 import { offerTeacherSet } from './teacher_page.js';
 import { teacherSet } from './teacher_set.js';
+import { createWhoIsPlaying } from './who_is_playing.js';
 
 // The window on screen, or the page saying the game could not load.
 let settle;
@@ -49,6 +51,10 @@ const drawing = createDrawing({ document, pictures, input });
 // A teacher's own pictures and melodies are offered beside the window once it shows; a folder or a
 // zip dropped on the page is taken from the start. The game judges each file in its worker.
 offerTeacherSet();
+// A child's record: the question who is playing, and the teacher's report beside the window.
+const whoIsPlaying = createWhoIsPlaying({ document, post });
+const progressReport = createProgressReport({ document, worker });
+progressReport.offerInTeacherBar();
 const judging = new Map();  // the answers awaited, by number
 let judged = 0;
 function judge(path, given) {
@@ -89,6 +95,10 @@ const fromGame = {
   },
   [toPage.cannotLoad]: ({ why }) => cannotLoad(new Error(why)),
 };
+fromGame[toPage.whoIsPlaying] = ({ question }) => whoIsPlaying.ask(question);
+fromGame[toPage.progress] = (answer) => progressReport.answered(answer);
+// The browser is asked once, as the first record is kept, to keep the site's storage.
+fromGame[toPage.recording] = () => navigator.storage?.persist?.().catch(() => {});
 worker.addEventListener('message', ({ data }) => fromGame[data.kind](data));
 worker.postMessage({
   kind: toGame.start,

@@ -10,6 +10,7 @@ import { createPictureDecoder } from './picture_decoder.js';
 import { callGame, calls, drawingCalls, toGame, toPage } from './protocol.js';
 import { createQueue } from './queue.js';
 import { createRandom } from './random.js';
+import { createRecordStore } from './record_store.js';
 import { createSoundKeeping } from './sound_keeping.js';
 import { teacherSet } from './teacher_set.js';
 import { createTimers } from './timers.js';
@@ -39,6 +40,14 @@ const pictures = createPictureDecoder({
   drop: (id) => toThePage({ kind: toPage.dropPicture, id }),
 });
 const sound = createSoundKeeping(toThePage);
+// The children's records, loaded while the wasm comes; a write that fails later is told in the
+// game's turn, and the page hears once when the first record is kept.
+const records = createRecordStore({
+  indexedDB: self.indexedDB,
+  failed: (why) => queue.post(calls.recordingFailed, why),
+  recording: () => toThePage({ kind: toPage.recording }),
+});
+const recordsLoaded = records.load();
 // What the game draws goes to the page in one message per event, or earlier when the game waits.
 const drawn = [];
 const view = Object.fromEntries(drawingCalls.map((name) => [name, (...args) => {
@@ -95,13 +104,41 @@ const game = {
   // once the game has drawn its board, with the largest file the game takes under each name.
   async onRuntimeInitialized() {
     const { startDensity, course } = await placedOnPage;
+    await recordsLoaded;
     await queue.connect((call, arg) => callGame(game, call, [arg], { async: true }),
       [[calls.start, startDensity], [calls.course, course], [calls.view], [calls.create]]);
     const limits = Object.fromEntries(binFiles.files.map((path) => [path, callGame(game, calls.binFileLimit, [path])]));
     toThePage({ kind: toPage.started, limits });
+    reportable();
+  },
+};
+// The records, and the question who is playing, which shows over the window as the handler left it.
+game.records = {
+  ...records,
+  askWhoIsPlaying(question) {
+    queue.drawNow();
+    toThePage({ kind: toPage.whoIsPlaying, question });
   },
 };
 self.Module = game;
+// The game's report of the records, after what the teacher asked is done and written.
+let reportable;
+const gameReportable = new Promise((go) => { reportable = go; });
+async function answerTeacher({ id, ask, name, keep }) {
+  await gameReportable;
+  if (ask === 'eraseChild') callGame(game, calls.eraseChild, [name]);
+  if (ask === 'eraseAll') callGame(game, calls.eraseAll, []);
+  if (ask === 'keepHere') records.keepOnThisDevice(keep);
+  await records.written();
+  toThePage({
+    kind: toPage.progress,
+    id,
+    html: callGame(game, calls.progressReport, []),
+    csv: callGame(game, calls.progressCsv, []),
+    names: callGame(game, calls.progressNames, []).split('\n').filter((one) => one !== ''),
+    keptHere: records.keptOnThisDevice(),
+  });
+}
 
 // The person's input, by the protocol's names of the calls.
 const callsByName = new Map(Object.values(calls).map((call) => [call.name, call]));
@@ -138,6 +175,7 @@ const fromPage = {
     game.judging = null;
     toThePage({ kind: toPage.judged, id, said, bytes }, [bytes.buffer]);
   },
+  [toGame.progress]: (asked) => answerTeacher(asked).catch(console.error),
 };
 self.addEventListener('message', ({ data }) => fromPage[data.kind](data));
 
