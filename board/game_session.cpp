@@ -9,6 +9,7 @@
 #include "board/control_order.h"
 #include "board/draw_form.h"
 #include "board/link_settings.h"
+#include "board/progress_keeper.h"
 #include "core/errors.h"
 #include "game/bin_files.h"
 #include "game/course_text.h"
@@ -23,6 +24,7 @@ GameSession::GameSession(const ViewServices& s, const Course& course)
       pictures_(s.pictures),
       sound_(s.sound),
       urls_(s.urls),
+      errorBox_(s.errorBox),
       board_(form) {
   dispatcher.Title = kApplicationTitle;
   for (int n = 1; n <= kTiles; ++n) form.tile(n).OnClick = [this, n](TObject*) { make(move::Answer{n}); };
@@ -48,6 +50,8 @@ GameSession::GameSession(const ViewServices& s, const Course& course)
   form.background.OnMouseMove = [this](TObject*) { lightLinks(false, false); };
 }
 
+GameSession::~GameSession() = default;
+
 void GameSession::attach(FormView& view, Clock& clock) {
   clock.attach(timers);
   dispatcher.afterEach([&view] { view.sync(); });
@@ -62,6 +66,7 @@ void GameSession::start() {
     const std::optional<CourseFault> fault = useCourseFile();
     random_.Randomize();
     make(move::Start{});
+    if (progress_) progress_->start(courseChoices_.keepProgress, writeCourse(courseChoices_), game_.language);
     if (fault) throw FileError(courseFaultMessage(*fault, game_.language));
   });
 }
@@ -71,6 +76,7 @@ std::optional<CourseFault> GameSession::useCourseFile() {
   if (!text) return std::nullopt;
   const CourseReading reading = readCourse(*text);
   course_ = courseOf(reading.choices);
+  courseChoices_ = reading.choices;
   return reading.fault;
 }
 
@@ -83,7 +89,42 @@ void GameSession::make(const Move& move) {
     throw;
   }
   draw();
+  if (progress_) progress_->problemOnShow(game_.deals, game_.placeOnShow);
   if (pictureError) std::rethrow_exception(pictureError);
+  tellRecordingFailure();
+}
+
+void GameSession::keepProgress(const ProgressServices& progress) {
+  progress_ = std::make_unique<ProgressKeeper>(progress);
+}
+
+void GameSession::whoIsPlaying(const std::optional<std::string>& name) {
+  if (!progress_) return;
+  progress_->whoIsPlaying(name, game_.language);
+  tellRecordingFailure();
+}
+
+void GameSession::recordingFailed(const std::string& why) {
+  if (!progress_) return;
+  progress_->failed(why, game_.language);
+  tellRecordingFailure();
+}
+
+bool GameSession::keepsProgress() const { return progress_ && progress_->on(); }
+
+// A record that could not be written is told once, through the dispatcher's box; the game plays on.
+void GameSession::tellRecordingFailure() {
+  if (!progress_) return;
+  if (const std::optional<std::string> failure = progress_->untoldFailure()) throw FileError(*failure);
+}
+
+// The answer tiles still on the board: those of the deal not yet answered right.
+int GameSession::tilesLeft() const {
+  const int lastTile = isFinal(course_, game_.roundDealt) ? kLastBorderTile : kLastAnswerTile;
+  int left = 0;
+  for (int n = kFirstAnswerTile; n <= lastTile; ++n)
+    if (!game_.answeredRight.at(static_cast<std::size_t>(n - 1))) ++left;
+  return left;
 }
 
 // A sound that cannot be played ends the move before it changes anything more; a picture that
@@ -91,6 +132,8 @@ void GameSession::make(const Move& move) {
 void GameSession::perform(const Event& e, std::exception_ptr& pictureError) {
   if (const auto* sound = std::get_if<event::SoundToPlay>(&e)) {
     playSound(sound->file);
+  } else if (const auto* judged = std::get_if<event::AnswerJudged>(&e); judged && progress_) {
+    progress_->answerJudged(*judged, tileNumber(course_, game_, judged->tile), tilesLeft(), game_.language);
   } else if (const auto* picture = std::get_if<event::PictureToShow>(&e)) {
     try {
       showPicture(picture->file);

@@ -47,7 +47,8 @@ class GameSession {
   // the dispatcher. Answers given before it are recorded under it.
   void whoIsPlaying(const std::optional<std::string>& name);
   // For a store whose writes end later than append() returns: a write that failed, with the
-  // platform's words. Told once, like an append() that throws; the game plays on.
+  // platform's words. Run through the dispatcher; told once, like an append() that throws, and
+  // the game plays on.
   void recordingFailed(const std::string& why);
   // True once start() has found progress on.
   bool keepsProgress() const;
@@ -67,6 +68,8 @@ class GameSession {
   void make(const Move& move);
   void perform(const Event& event, std::exception_ptr& pictureError);
   void draw();
+  void tellRecordingFailure();
+  int tilesLeft() const;
 
   void digitKey(char digit);
   void rightBlinkTicked();
@@ -83,6 +86,7 @@ class GameSession {
   UrlOpener& urls_;
   ErrorBox& errorBox_;
   std::unique_ptr<ProgressKeeper> progress_;
+  CourseChoices courseChoices_;  // as the course file made them
   GameState game_;
   BoardState board_;
 };

@@ -1,5 +1,5 @@
-// The desktop's seams, together: files on disk, libjpeg, SDL's sound, Qt's links and error box, and
-// the random source.
+// The desktop's seams, together: files on disk, libjpeg, SDL's sound, Qt's links and error box, the
+// random source, and the records' folder and clock.
 #pragma once
 
 #include "core/random.h"
@@ -7,8 +7,10 @@
 #include "desktop/qt/qt_error_box.h"
 #include "desktop/qt/qt_url_opener.h"
 #include "desktop/services/disk_files.h"
+#include "desktop/services/disk_records.h"
 #include "desktop/services/jpeg_loader.h"
 #include "desktop/services/sdl_sound.h"
+#include "desktop/services/system_progress_clock.h"
 
 struct DesktopServices {
   DiskFiles files;
@@ -17,6 +19,8 @@ struct DesktopServices {
   SdlSoundDevice sound;
   QtUrlOpener urls;
   QtErrorBox errorBox;
+  DiskRecords records{DiskRecords::dataFolder()};
+  SystemProgressClock progressClock;
 
   ViewServices all() { return {files, random, pictures, sound, urls, errorBox}; }
 };

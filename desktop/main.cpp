@@ -12,6 +12,8 @@
 #include "desktop/qt/colors.h"
 #include "desktop/qt/main_window.h"
 #include "desktop/qt/qt_clock.h"
+#include "desktop/qt/qt_player_prompt.h"
+#include "desktop/qt/teacher_commands.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -23,7 +25,14 @@ int main(int argc, char* argv[]) {
   QApplication::setFont(toQFont(TFont{}));
 
   DesktopServices services;
+  if (const std::optional<int> status = runTeacherCommand(QApplication::arguments(), services.records, services.urls))
+    return *status;
   GameSession game(services.all());
+  // Progress is kept only when the course or the teacher's setting in the data folder says so.
+  QtPlayerPrompt prompt([&game](const std::optional<std::string>& name) {
+    game.dispatcher.run([&] { game.whoIsPlaying(name); });
+  });
+  game.keepProgress({services.records, prompt, services.progressClock, services.records.keptOnThisDevice()});
   // Pictures from files are decoded at the screen's density so they stay sharp on dense screens.
   game.form.PictureScale = app.primaryScreen()->devicePixelRatio();
   game.form.picture.Picture = firstPicture();
@@ -32,6 +41,7 @@ int main(int argc, char* argv[]) {
   InputRules input(game.form, game.dispatcher);
   MainWindow window(game.form, game.dispatcher, input);
   services.errorBox.setOwner(&window);
+  prompt.setOwner(&window);
   window.setWindowIcon(QIcon(QPixmap::fromImage(toQImage(*iconPicture()))));
   QtClock clock(game.dispatcher);
   game.attach(window, clock);

@@ -69,8 +69,9 @@ struct Setting {
   std::string_view no, yes;  // the two values of a choice; empty for the divisors
   bool CourseChoices::*flag;
 };
-constexpr std::array<Setting, 1> kChoiceSettings = {{
+constexpr std::array<Setting, 2> kChoiceSettings = {{
     {"rounds", "each", "mixed", &CourseChoices::mixedRounds},
+    {"progress", "off", "keep", &CourseChoices::keepProgress},
 }};
 
 std::optional<CourseFault> readInto(std::string_view text, CourseChoices& choices) {

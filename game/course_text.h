@@ -6,6 +6,7 @@
 //   separator = 1*( "&" / ";" / " " / tab / CR / LF )
 //   setting   = "divisors=" divisor *( "," divisor )  each of 2 to 9, none twice, in the order played
 //             / "rounds=" ( "each" / "mixed" )        one divisor a round, or the divisors mixed
+//             / "progress=" ( "off" / "keep" )        keep each child's answers on this device
 //
 // The final comes after the rounds, asking its problems of the chosen divisors.
 //
@@ -23,6 +24,7 @@
 struct CourseChoices {
   std::vector<int> divisors{2, 3, 4, 5, 6, 7, 8, 9};  // in the order their rounds come
   bool mixedRounds = false;  // every round mixes the divisors, instead of one divisor a round
+  bool keepProgress = false;  // ask who is playing and keep every answer on this device
 
   friend bool operator==(const CourseChoices&, const CourseChoices&) = default;
 };

@@ -109,3 +109,111 @@ constexpr const LanguageTexts& textsOf(Language language) {
          : language == Language::English ? kEnglishTexts
                                          : kRussianTexts;
 }
+
+// What the game says when it keeps progress: the question who is playing, a record that could not
+// be written, and the teacher's report.
+struct ProgressTexts {
+  const char* dialogTitle;
+  const char* whoIsPlaying;
+  const char* newName;       // before the field for a new name
+  const char* play;          // the button that plays as the name chosen or typed
+  const char* playNoName;    // the button that plays with no name
+  const char* notRecorded;   // before the platform's words, when a record cannot be written
+  const char* goesOn;        // after them
+  const char* reportTitle;
+  const char* made;          // before the date the report was made
+  const char* noName;        // stands for play with no name
+  const char* nothingKept;   // a report with no answers in it
+  const char* grid;          // the grid's caption
+  const char* gridNote;      // what a cell says
+  const char* weakest;       // the facts, weakest first
+  const char* fact;
+  const char* firstTries;
+  const char* firstTriesRight;
+  const char* medianTime;
+  const char* sessions;
+  const char* date;
+  const char* problems;
+  const char* seconds;  // after a time in seconds
+};
+
+inline constexpr ProgressTexts kRussianProgressTexts = {
+    "Kelmora",
+    "Кто играет?",
+    "Новое имя:",
+    "Играть",
+    "Играть без имени",
+    "Ответы не сохранены: ",
+    ". Игра продолжается, но эти ответы не будут записаны.",
+    "Успехи в делении",
+    "Составлено",
+    "Без имени",
+    "Пока не записано ни одного ответа.",
+    "Делитель × частное",
+    "В клетке: доля верных ответов с первой попытки и среднее (медиана) время ответа.",
+    "Сначала самые трудные примеры",
+    "Пример",
+    "Первых попыток",
+    "Верно с первой попытки",
+    "Время (медиана)",
+    "Занятия",
+    "Дата",
+    "Примеров",
+    " с",
+};
+
+inline constexpr ProgressTexts kUkrainianProgressTexts = {
+    "Kelmora",
+    "Хто грає?",
+    "Нове ім’я:",
+    "Грати",
+    "Грати без імені",
+    "Відповіді не збережено: ",
+    ". Гра триває, але ці відповіді не буде записано.",
+    "Успіхи в діленні",
+    "Складено",
+    "Без імені",
+    "Ще не записано жодної відповіді.",
+    "Дільник × частка",
+    "У клітинці: частка правильних відповідей з першої спроби та середній (медіана) час відповіді.",
+    "Спершу найважчі приклади",
+    "Приклад",
+    "Перших спроб",
+    "Правильно з першої спроби",
+    "Час (медіана)",
+    "Заняття",
+    "Дата",
+    "Прикладів",
+    " с",
+};
+
+inline constexpr ProgressTexts kEnglishProgressTexts = {
+    "Kelmora",
+    "Who is playing?",
+    "New name:",
+    "Play",
+    "Play with no name",
+    "The answers could not be saved: ",
+    ". The game goes on, but these answers will not be kept.",
+    "Progress in division",
+    "Made",
+    "No name",
+    "No answers have been kept yet.",
+    "Divisor × quotient",
+    "In each cell: the share of first tries that were right, and the median time to answer.",
+    "The hardest facts first",
+    "Fact",
+    "First tries",
+    "Right at first try",
+    "Median time",
+    "Sessions",
+    "Date",
+    "Problems",
+    " s",
+};
+
+constexpr const ProgressTexts& progressTextsOf(Language language) {
+  return language == Language::Ukrainian ? kUkrainianProgressTexts
+         : language == Language::English ? kEnglishProgressTexts
+                                         : kRussianProgressTexts;
+}

@@ -4,6 +4,7 @@
 add_executable(media_tests
   ${CMAKE_CURRENT_LIST_DIR}/media/files_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/disk_files_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media/disk_records_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/jpeg_loader_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/jpeg_header_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/sdl_sound_test.cpp

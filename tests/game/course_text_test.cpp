@@ -74,6 +74,28 @@ TEST(CourseText, WritesTheShortestTextThatReadsBack) {
   for (const CourseChoices& c : all) EXPECT_EQ(readCourse(writeCourse(c)).choices, c) << writeCourse(c);
 }
 
+TEST(CourseText, ProgressIsKeptOnlyWhenTheCourseSaysKeep) {
+  EXPECT_FALSE(readCourse("").choices.keepProgress);
+  EXPECT_FALSE(readCourse("progress=off").choices.keepProgress);
+  const CourseReading kept = readCourse("divisors=6,7&progress=keep");
+  EXPECT_FALSE(kept.fault);
+  EXPECT_TRUE(kept.choices.keepProgress);
+  EXPECT_EQ(kept.choices.divisors, (std::vector<int>{6, 7}));
+  EXPECT_EQ(writeCourse(kept.choices), "divisors=6,7&progress=keep");
+
+  const BadText cases[] = {
+      {"progress=yes", CourseFault::Kind::BadValue, "progress=yes"},
+      {"progress=keep&progress=off", CourseFault::Kind::RepeatedSetting, "progress"},
+  };
+  for (const BadText& c : cases) {
+    const CourseReading reading = readCourse(c.text);
+    ASSERT_TRUE(reading.fault) << c.text;
+    EXPECT_EQ(reading.fault->kind, c.kind) << c.text;
+    EXPECT_EQ(reading.fault->part, c.part) << c.text;
+    EXPECT_FALSE(reading.choices.keepProgress) << c.text;
+  }
+}
+
 TEST(CourseText, TheMessageNamesTheFaultInTheGamesLanguage) {
   const CourseFault fault{CourseFault::Kind::BadDivisor, "12"};
   EXPECT_EQ(courseFaultMessage(fault, Language::English),
