@@ -134,7 +134,8 @@ async function answerTeacher({ id, ask, name, keep }) {
     kind: toPage.progress,
     id,
     html: callGame(game, calls.progressReport, []),
-    csv: callGame(game, calls.progressCsv, []),
+    // The runner's UTF-8 decoding drops the CSV's byte-order mark, which spreadsheets need.
+    csv: `\ufeff${callGame(game, calls.progressCsv, []).replace(/^\ufeff/, '')}`,
     names: callGame(game, calls.progressNames, []).split('\n').filter((one) => one !== ''),
     keptHere: records.keptOnThisDevice(),
   });
