@@ -1,6 +1,7 @@
 // A child's record in the browser: the game asks who is playing when the course keeps progress, the
 // answers given are in the teacher's report and its CSV, they are there after a reload, erasing
-// empties the report, and no request leaves for anywhere but the site's own files meanwhile.
+// empties the report, and no request leaves for anywhere but the site's own files meanwhile; the
+// teacher's own setting keeps progress on this device with no course asking for it.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
@@ -144,6 +145,23 @@ describe('progress kept in the browser', () => {
     await game.waitFor(() => document.querySelectorAll('#progressChild option').length === 1);
     const erased = await downloadedCsv(game);
     assert.deepEqual([answerRows(erased, 'Петя'), answerRows(erased, '')], [[], []]);
+  });
+
+  test('the teacher keeps progress on this device from the report, with no course asking for it, and stops it', async (t) => {
+    const game = await openGame(t, site.url, kWide);
+    await openReport(game);
+    await game.click('progressKeepHere');
+    await game.waitFor(() => document.getElementById('progressKeepHere').checked);
+    await game.reload();
+    await askedWhoIsPlaying(game);
+    await game.page.keyboard.press('Escape');
+    await openReport(game);
+    assert.equal(await game.page.$eval('#progressKeepHere', (box) => box.checked), true);
+    await game.click('progressKeepHere');
+    await game.waitFor(() => !document.getElementById('progressKeepHere').checked);
+    await game.reload();
+    await answerSome(game, 1);
+    assert.equal(await game.page.$('#whoIsPlaying'), null, 'asked who is playing once the teacher stopped keeping progress');
   });
 
   test('with progress off the game asks nothing and keeps nothing', async (t) => {
