@@ -1,11 +1,13 @@
 // A child's record in the browser: the game asks who is playing when the course keeps progress, the
 // answers given are in the teacher's report and its CSV, they are there after a reload, erasing
 // empties the report, and no request leaves for anywhere but the site's own files meanwhile; the
-// teacher's own setting keeps progress on this device with no course asking for it.
+// teacher's own setting keeps progress on this device with no course asking for it; two tabs at once
+// keep each other's records.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { openGame, servedDuringSuite } from './game_page.mjs';
+import { Game } from '../../tools/web_game.mjs';
 
 // Room beside the window for the teacher's bar, where the report's button is.
 const kWide = { width: 1100, height: 700, deviceScaleFactor: 1 };
@@ -145,6 +147,26 @@ describe('progress kept in the browser', () => {
     await game.waitFor(() => document.querySelectorAll('#progressChild option').length === 1);
     const erased = await downloadedCsv(game);
     assert.deepEqual([answerRows(erased, 'Петя'), answerRows(erased, '')], [[], []]);
+  });
+
+  test('two tabs open at once keep each child under a name of their own, and lose none of the other\'s answers', async (t) => {
+    const first = await openGame(t, `${site.url}#progress=keep`, kWide);
+    const second = new Game(await first.page.browserContext().newPage());
+    await second.visit(`${site.url}#progress=keep`, kWide);
+    await first.page.bringToFront();
+    await playAs(first, 'Аня');
+    const firstAsked = await answerSome(first, 1);
+    await second.page.bringToFront();
+    await playAs(second, 'Боря');
+    const secondAsked = await answerSome(second, 1);
+    await first.page.bringToFront();
+    const more = await answerSome(first, 1);
+    await first.reload();
+    await askedWhoIsPlaying(first);
+    await first.page.keyboard.press('Escape');
+    await openReport(first);
+    const csv = await downloadedCsv(first);
+    assert.deepEqual([answerRows(csv, 'Аня'), answerRows(csv, 'Боря')], [[...firstAsked, ...more], secondAsked]);
   });
 
   test('the teacher keeps progress on this device from the report, with no course asking for it, and stops it', async (t) => {

@@ -1,6 +1,8 @@
 // The children's records in the game's worker: named texts kept in the origin's IndexedDB, loaded
 // whole before the game starts so that the game reads and adds to them at once, and written behind,
-// each change in its own transaction as soon as it is made, in the order made. Whether the teacher
+// each change in its own transaction as soon as it is made, in the order made. Another tab of the
+// game hears of each change and makes it in its own copy, and lines are added to the text as
+// IndexedDB holds it, so that two tabs open at once keep each other's records. Whether the teacher
 // keeps progress on this device is kept there too.
 //
 // The database "kelmora-records" holds two object stores: "texts", each record's text (a string, its
@@ -39,10 +41,16 @@ function open(indexedDB, make) {
   });
 }
 
-// The store. `indexedDB` is the worker's; `failed(why)` hears of a write that failed after it was
-// made; `recording()` hears once of the first text added.
-export function createRecordStore({ indexedDB, failed, recording }) {
+// The store. `indexedDB` is the worker's, `channel` the other tabs' (a BroadcastChannel, or none);
+// `failed(why)` hears of a write that failed after it was made; `recording()` hears once of the
+// first text added.
+export function createRecordStore({ indexedDB, channel, failed, recording }) {
   const texts = new Map();
+  // A change another tab made: its name, and the lines it added or none for an erase.
+  channel?.addEventListener('message', ({ data: { name, add } }) => {
+    if (add === undefined) texts.delete(name);
+    else texts.set(name, (texts.get(name) ?? '') + add);
+  });
   let keptHere = false;
   let database = null;       // once opened
   let opening = null;        // the open under way, which the changes made meanwhile wait for
@@ -52,13 +60,23 @@ export function createRecordStore({ indexedDB, failed, recording }) {
 
   const fail = (error) => failed(String(error?.message ?? error ?? 'IndexedDB'));
 
-  // One change, [store, key, value or undefined to delete], in a transaction of its own, begun now:
-  // the browser runs transactions on the same store in the order they were begun.
-  function write([store, key, value]) {
+  // One change, [store, key, what]: lines to add ({ add }), a value to put ({ put }) or none (delete),
+  // in a transaction of its own, begun now: the browser runs transactions on the same store in the
+  // order they were begun.
+  function write([store, key, what]) {
     const transaction = database.transaction(store, 'readwrite', { durability: 'strict' });
     const objects = transaction.objectStore(store);
-    if (value === undefined) objects.delete(key);
-    else objects.put(value, key);
+    if (what.add !== undefined) {
+      const held = objects.get(key);
+      held.onsuccess = () => {
+        objects.put((held.result ?? '') + what.add, key);
+        transaction.commit?.();
+      };
+    } else {
+      if (what.put !== undefined) objects.put(what.put, key);
+      else objects.delete(key);
+      transaction.commit?.();
+    }
     last = new Promise((done) => {
       transaction.oncomplete = () => done();
       transaction.onabort = transaction.onerror = () => {
@@ -66,12 +84,11 @@ export function createRecordStore({ indexedDB, failed, recording }) {
         done();
       };
     });
-    transaction.commit?.();
   }
 
-  function change(store, key, value) {
-    if (database) return write([store, key, value]);
-    waiting.push([store, key, value]);
+  function change(store, key, what) {
+    if (database) return write([store, key, what]);
+    waiting.push([store, key, what]);
     opening ??= open(indexedDB, true).then((opened) => {
       database = opened;
       for (const one of waiting.splice(0)) write(one);
@@ -106,7 +123,8 @@ export function createRecordStore({ indexedDB, failed, recording }) {
     read: (name) => texts.get(name),
     append(name, text) {
       texts.set(name, (texts.get(name) ?? '') + text);
-      change('texts', name, texts.get(name));
+      change('texts', name, { add: text });
+      channel?.postMessage({ name, add: text });
       if (!told) {
         told = true;
         recording();
@@ -114,13 +132,14 @@ export function createRecordStore({ indexedDB, failed, recording }) {
     },
     erase(name) {
       if (!texts.delete(name)) return;
-      change('texts', name, undefined);
+      change('texts', name, {});
+      channel?.postMessage({ name });
     },
     keptOnThisDevice: () => keptHere,
     // The teacher's setting, from the next game on.
     keepOnThisDevice(keep) {
       keptHere = keep;
-      if (keep || database || opening) change('settings', 'progress', keep ? 'keep' : undefined);
+      if (keep || database || opening) change('settings', 'progress', keep ? { put: 'keep' } : {});
     },
     // Ends once every change made so far is written (or has failed).
     async written() {

@@ -44,6 +44,7 @@ const sound = createSoundKeeping(toThePage);
 // game's turn, and the page hears once when the first record is kept.
 const records = createRecordStore({
   indexedDB: self.indexedDB,
+  channel: self.BroadcastChannel ? new BroadcastChannel('kelmora-records') : null,
   failed: (why) => queue.post(calls.recordingFailed, why),
   recording: () => toThePage({ kind: toPage.recording }),
 });
