@@ -17,7 +17,8 @@ std::optional<int> numberOf(std::string_view text) {
   const std::string_view digits = text.substr(kPrefix.size(), text.size() - kPrefix.size() - kSuffix.size());
   int n = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (error != std::errc{} || end != digits.data() + digits.size() || digits.empty() || n < 0) return std::nullopt;
+  if (error != std::errc{} || end != digits.data() + digits.size() || digits.empty() || n < 0)
+    return std::nullopt;
   if (std::to_string(n) != digits) return std::nullopt;  // one spelling per number: no "01"
   return n;
 }
@@ -39,10 +40,14 @@ std::vector<KeptText> keptTexts(RecordStore& store) {
     if (!n) continue;
     const std::optional<std::string> content = store.read(text);
     if (!content) continue;
-    if (std::optional<ChildRecord> record = readRecord(*content)) kept.push_back({*n, text, std::move(*record)});
+    if (std::optional<ChildRecord> record = readRecord(*content))
+      kept.push_back({*n, text, std::move(*record)});
   }
-  const auto order = [](const KeptText& k) { return k.number == 0 ? std::numeric_limits<int>::max() : k.number; };
-  std::sort(kept.begin(), kept.end(), [&](const KeptText& a, const KeptText& b) { return order(a) < order(b); });
+  const auto order = [](const KeptText& k) {
+    return k.number == 0 ? std::numeric_limits<int>::max() : k.number;
+  };
+  std::sort(kept.begin(), kept.end(),
+            [&](const KeptText& a, const KeptText& b) { return order(a) < order(b); });
   return kept;
 }
 

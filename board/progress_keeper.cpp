@@ -10,11 +10,14 @@ void ProgressKeeper::start(bool courseKeeps, const std::string& course, Language
   if (!on_) return;
   waiting_ = sessionLine(services_.clock.localDateTime(), course);
   const ProgressTexts& t = progressTextsOf(language);
-  services_.prompt.askWhoIsPlaying({t.dialogTitle, t.whoIsPlaying, book_.names(), t.newName, t.play, t.playNoName});
+  services_.prompt.askWhoIsPlaying(
+      {t.dialogTitle, t.whoIsPlaying, book_.names(), t.newName, t.play, t.playNoName});
 }
 
 void ProgressKeeper::whoIsPlaying(const std::optional<std::string>& name, Language language) {
   if (!on_ || text_ || broken_) return;
+  // The problem on show is timed from the moment the question over it is answered.
+  shownAt_ = services_.clock.steadyMilliseconds();
   try {
     text_ = book_.textOf(name);
   } catch (const RecordError& e) {
@@ -33,8 +36,9 @@ void ProgressKeeper::problemOnShow(int deal, int place) {
 void ProgressKeeper::answerJudged(const event::AnswerJudged& judged, int chosen, int tilesLeft,
                                   Language language) {
   if (!on_ || broken_) return;
-  const AnswerRecord answer{judged.problem, chosen, judged.right, judged.firstTry,
-                            services_.clock.steadyMilliseconds() - shownAt_, tilesLeft};
+  const AnswerRecord answer{
+      judged.problem, chosen, judged.right, judged.firstTry, services_.clock.steadyMilliseconds() - shownAt_,
+      tilesLeft};
   const std::string line = answerLine(answer);
   if (!text_) {
     waiting_ += line;

@@ -21,7 +21,8 @@ class ProgressKeeper {
   void start(bool courseKeeps, const std::string& course, Language language);
   bool on() const { return on_; }
 
-  // The prompt's answer: the session's lines so far go to this child's record.
+  // The prompt's answer: the session's lines so far go to this child's record, and the problem on
+  // show is timed from now.
   void whoIsPlaying(const std::optional<std::string>& name, Language language);
   // After every move: the deal and place of the problem on show, timed from when they changed.
   void problemOnShow(int deal, int place);
@@ -39,9 +40,9 @@ class ProgressKeeper {
   ProgressServices services_;
   ProgressBook book_;
   bool on_ = false;
-  bool broken_ = false;                 // a write failed: nothing more is written this run
-  std::optional<std::string> text_;     // the child's text, once the prompt is answered
-  std::string waiting_;                 // the lines written before it was answered
+  bool broken_ = false;              // a write failed: nothing more is written this run
+  std::optional<std::string> text_;  // the child's text, once the prompt is answered
+  std::string waiting_;              // the lines written before it was answered
   std::optional<std::string> untold_;
   int deal_ = -1, place_ = -1;
   std::int64_t shownAt_ = 0;

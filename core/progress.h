@@ -38,12 +38,12 @@ class RecordStore {
 
 // The question the game asks at start, in the game's language, every word given by the game.
 struct WhoIsPlayingQuestion {
-  std::string title;                // the dialog's title
-  std::string question;             // "Who is playing?"
-  std::vector<std::string> names;   // the children kept on this device, in the order to show them
-  std::string newNameLabel;         // before the field where a new name is typed
-  std::string playButton;           // plays as the name chosen in the list, or the one typed
-  std::string noNameButton;         // plays and keeps nothing under a name
+  std::string title;               // the dialog's title
+  std::string question;            // "Who is playing?"
+  std::vector<std::string> names;  // the children kept on this device, in the order to show them
+  std::string newNameLabel;        // before the field where a new name is typed
+  std::string playButton;          // plays as the name chosen in the list, or the one typed
+  std::string noNameButton;        // plays and keeps nothing under a name
 };
 
 // Shows the question over the window and returns at once; the child's answer comes later, through

@@ -25,7 +25,8 @@ int main(int argc, char* argv[]) {
   QApplication::setFont(toQFont(TFont{}));
 
   DesktopServices services;
-  if (const std::optional<int> status = runTeacherCommand(QApplication::arguments(), services.records, services.urls))
+  if (const std::optional<int> status =
+          runTeacherCommand(QApplication::arguments(), services.records, services.urls))
     return *status;
   GameSession game(services.all());
   // Progress is kept only when the course or the teacher's setting in the data folder says so.

@@ -23,7 +23,7 @@
 
 struct CourseChoices {
   std::vector<int> divisors{2, 3, 4, 5, 6, 7, 8, 9};  // in the order their rounds come
-  bool mixedRounds = false;  // every round mixes the divisors, instead of one divisor a round
+  bool mixedRounds = false;   // every round mixes the divisors, instead of one divisor a round
   bool keepProgress = false;  // ask who is playing and keep every answer on this device
 
   friend bool operator==(const CourseChoices&, const CourseChoices&) = default;

@@ -30,12 +30,17 @@ std::string percent(int part, int whole) {
 
 std::string seconds(std::int64_t milliseconds, const ProgressTexts& t) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(milliseconds) / 1000.0);
-  return text + std::string(t.seconds);
+  // Whole numbers only: the C library's own decimal point follows the desktop's locale.
+  const long long tenths = (milliseconds + 50) / 100;
+  std::snprintf(text, sizeof text, "%lld.%lld", tenths / 10, tenths % 10);
+  std::string said = text;
+  said[said.find('.')] = t.decimalMark;
+  return said + t.seconds;
 }
 
 std::string factName(const Problem& p) {
-  return std::to_string(p.dividend) + " : " + std::to_string(p.divisor) + " = " + std::to_string(p.quotient());
+  return std::to_string(p.dividend) + " : " + std::to_string(p.divisor) + " = " +
+         std::to_string(p.quotient());
 }
 
 // The colour of a cell by its accuracy: green when every first try was right, then amber, red.
@@ -47,7 +52,8 @@ const char* shade(const FactStats& f) {
 
 AnswerRecords allAnswers(const ChildRecord& child) {
   AnswerRecords answers;
-  for (const SessionRecord& s : child.sessions) answers.insert(answers.end(), s.answers.begin(), s.answers.end());
+  for (const SessionRecord& s : child.sessions)
+    answers.insert(answers.end(), s.answers.begin(), s.answers.end());
   return answers;
 }
 
@@ -63,8 +69,9 @@ void grid(std::string& html, const std::vector<FactStats>& facts, const Progress
   for (const int d : divisors) {
     html += "<tr><th>:" + std::to_string(d) + "</th>";
     for (const int q : quotients) {
-      const auto f = std::find_if(facts.begin(), facts.end(),
-                                  [&](const FactStats& s) { return s.fact.divisor == d && s.fact.quotient() == q; });
+      const auto f = std::find_if(facts.begin(), facts.end(), [&](const FactStats& s) {
+        return s.fact.divisor == d && s.fact.quotient() == q;
+      });
       if (f == facts.end()) {
         html += "<td></td>";
         continue;
@@ -78,6 +85,9 @@ void grid(std::string& html, const std::vector<FactStats>& facts, const Progress
   html += "</table>\n<p class=\"note\">" + escaped(t.gridNote) + "</p>\n";
 }
 
+// The list is short enough to read at a glance; the grid shows every fact.
+constexpr std::size_t kWeakestListed = 10;
+
 // Weakest first: the lowest share right at first try, then the slowest.
 void weakest(std::string& html, std::vector<FactStats> facts, const ProgressTexts& t) {
   std::stable_sort(facts.begin(), facts.end(), [](const FactStats& a, const FactStats& b) {
@@ -86,19 +96,20 @@ void weakest(std::string& html, std::vector<FactStats> facts, const ProgressText
     if (left != right) return left < right;
     return a.medianMilliseconds > b.medianMilliseconds;
   });
-  html += "<h3>" + escaped(t.weakest) + "</h3>\n<table class=\"list\"><tr><th>" + escaped(t.fact) + "</th><th>" +
-          escaped(t.firstTries) + "</th><th>" + escaped(t.firstTriesRight) + "</th><th>" + escaped(t.medianTime) +
-          "</th></tr>\n";
+  html += "<h3>" + escaped(t.weakest) + "</h3>\n<table class=\"list\"><tr><th>" + escaped(t.fact) +
+          "</th><th>" + escaped(t.firstTries) + "</th><th>" + escaped(t.firstTriesRight) + "</th><th>" +
+          escaped(t.medianTime) + "</th></tr>\n";
+  facts.resize(std::min(facts.size(), kWeakestListed));
   for (const FactStats& f : facts)
     html += std::string("<tr class=\"") + shade(f) + "\"><td>" + escaped(factName(f.fact)) + "</td><td>" +
-            std::to_string(f.firstTries) + "</td><td>" + percent(f.firstTriesRight, f.firstTries) + "</td><td>" +
-            seconds(f.medianMilliseconds, t) + "</td></tr>\n";
+            std::to_string(f.firstTries) + "</td><td>" + percent(f.firstTriesRight, f.firstTries) +
+            "</td><td>" + seconds(f.medianMilliseconds, t) + "</td></tr>\n";
   html += "</table>\n";
 }
 
 void sessions(std::string& html, const ChildRecord& child, const ProgressTexts& t) {
-  html += "<h3>" + escaped(t.sessions) + "</h3>\n<table class=\"list\"><tr><th>" + escaped(t.date) + "</th><th>" +
-          escaped(t.problems) + "</th><th>" + escaped(t.firstTriesRight) + "</th></tr>\n";
+  html += "<h3>" + escaped(t.sessions) + "</h3>\n<table class=\"list\"><tr><th>" + escaped(t.date) +
+          "</th><th>" + escaped(t.problems) + "</th><th>" + escaped(t.firstTriesRight) + "</th></tr>\n";
   for (const SessionRecord& s : child.sessions) {
     int asked = 0, right = 0;
     for (const AnswerRecord& a : s.answers) {
@@ -131,14 +142,15 @@ std::string csvField(std::string_view text) {
 
 }  // namespace
 
-std::string progressReportHtml(const std::vector<ChildRecord>& children, Language language, std::string_view made) {
+std::string progressReportHtml(const std::vector<ChildRecord>& children, Language language,
+                               std::string_view made) {
   const ProgressTexts& t = progressTextsOf(language);
   const char* lang = language == Language::Ukrainian ? "uk" : language == Language::English ? "en" : "ru";
   std::string html = std::string("<!DOCTYPE html>\n<html lang=\"") + lang +
                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>Kelmora — " + escaped(t.reportTitle) +
                      "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n<h1>" +
-                     escaped(t.reportTitle) + "</h1>\n<p class=\"made\">" + escaped(t.made) + " " + escaped(made) +
-                     "</p>\n";
+                     escaped(t.reportTitle) + "</h1>\n<p class=\"made\">" + escaped(t.made) + " " +
+                     escaped(made) + "</p>\n";
   bool any = false;
   for (const ChildRecord& child : children) {
     const std::vector<FactStats> facts = factStats(allAnswers(child));
@@ -156,14 +168,15 @@ std::string progressReportHtml(const std::vector<ChildRecord>& children, Languag
 
 std::string progressCsv(const std::vector<ChildRecord>& children) {
   std::string csv =
-      "\xEF\xBB\xBFname,session,course,dividend,divisor,quotient,chosen,right,first try,milliseconds,tiles left\r\n";
+      "\xEF\xBB\xBFname,session,course,dividend,divisor,quotient,chosen,right,first try,milliseconds,tiles "
+      "left\r\n";
   for (const ChildRecord& child : children)
     for (const SessionRecord& s : child.sessions)
       for (const AnswerRecord& a : s.answers)
         csv += csvField(child.name) + "," + csvField(s.started) + "," + csvField(s.course) + "," +
                std::to_string(a.problem.dividend) + "," + std::to_string(a.problem.divisor) + "," +
-               std::to_string(a.problem.quotient()) + "," + std::to_string(a.chosen) + "," + (a.right ? "1" : "0") +
-               "," + (a.firstTry ? "1" : "0") + "," + std::to_string(a.milliseconds) + "," +
-               std::to_string(a.tilesLeft) + "\r\n";
+               std::to_string(a.problem.quotient()) + "," + std::to_string(a.chosen) + "," +
+               (a.right ? "1" : "0") + "," + (a.firstTry ? "1" : "0") + "," + std::to_string(a.milliseconds) +
+               "," + std::to_string(a.tilesLeft) + "\r\n";
   return csv;
 }

@@ -10,7 +10,7 @@
 #include "game/texts.h"
 
 // The page, in `language`: for each child a grid of divisor by quotient with the first tries'
-// accuracy and median time, the facts weakest first, and the sessions by date (their problems and
+// accuracy and median time, the ten weakest facts, and the sessions by date (their problems and
 // first-try accuracy). `made` is the local date and time the page was made, as the records write it.
 std::string progressReportHtml(const std::vector<ChildRecord>& children, Language language,
                                std::string_view made);

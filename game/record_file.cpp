@@ -36,8 +36,8 @@ bool flag(std::string_view text, bool& out) {
 std::optional<AnswerRecord> answerOf(const std::vector<std::string_view>& f) {
   AnswerRecord a;
   if (f.size() != 8 || !number(f[1], a.problem.dividend) || !number(f[2], a.problem.divisor) ||
-      !number(f[3], a.chosen) || !flag(f[4], a.right) || !flag(f[5], a.firstTry) || !number(f[6], a.milliseconds) ||
-      !number(f[7], a.tilesLeft))
+      !number(f[3], a.chosen) || !flag(f[4], a.right) || !flag(f[5], a.firstTry) ||
+      !number(f[6], a.milliseconds) || !number(f[7], a.tilesLeft))
     return std::nullopt;
   if (a.problem.divisor < 1 || a.problem.dividend % a.problem.divisor != 0) return std::nullopt;
   return a;
@@ -102,7 +102,8 @@ std::optional<ChildRecord> readRecord(std::string_view text) {
     if (f[0] == "session" && f.size() == 3) {
       record.sessions.push_back({std::string(f[1]), std::string(f[2]), {}});
     } else if (f[0] == "answer" && !record.sessions.empty()) {
-      if (const std::optional<AnswerRecord> answer = answerOf(f)) record.sessions.back().answers.push_back(*answer);
+      if (const std::optional<AnswerRecord> answer = answerOf(f))
+        record.sessions.back().answers.push_back(*answer);
     }
   }
   return record;

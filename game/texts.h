@@ -115,18 +115,18 @@ constexpr const LanguageTexts& textsOf(Language language) {
 struct ProgressTexts {
   const char* dialogTitle;
   const char* whoIsPlaying;
-  const char* newName;       // before the field for a new name
-  const char* play;          // the button that plays as the name chosen or typed
-  const char* playNoName;    // the button that plays with no name
-  const char* notRecorded;   // before the platform's words, when a record cannot be written
-  const char* goesOn;        // after them
+  const char* newName;      // before the field for a new name
+  const char* play;         // the button that plays as the name chosen or typed
+  const char* playNoName;   // the button that plays with no name
+  const char* notRecorded;  // before the platform's words, when a record cannot be written
+  const char* goesOn;       // after them
   const char* reportTitle;
-  const char* made;          // before the date the report was made
-  const char* noName;        // stands for play with no name
-  const char* nothingKept;   // a report with no answers in it
-  const char* grid;          // the grid's caption
-  const char* gridNote;      // what a cell says
-  const char* weakest;       // the facts, weakest first
+  const char* made;         // before the date the report was made
+  const char* noName;       // stands for play with no name
+  const char* nothingKept;  // a report with no answers in it
+  const char* grid;         // the grid's caption
+  const char* gridNote;     // what a cell says
+  const char* weakest;      // the facts, weakest first
   const char* fact;
   const char* firstTries;
   const char* firstTriesRight;
@@ -135,6 +135,7 @@ struct ProgressTexts {
   const char* date;
   const char* problems;
   const char* seconds;  // after a time in seconds
+  char decimalMark;     // in a time in seconds
 };
 
 inline constexpr ProgressTexts kRussianProgressTexts = {
@@ -160,6 +161,7 @@ inline constexpr ProgressTexts kRussianProgressTexts = {
     "Дата",
     "Примеров",
     " с",
+    ',',
 };
 
 inline constexpr ProgressTexts kUkrainianProgressTexts = {
@@ -185,6 +187,7 @@ inline constexpr ProgressTexts kUkrainianProgressTexts = {
     "Дата",
     "Прикладів",
     " с",
+    ',',
 };
 
 inline constexpr ProgressTexts kEnglishProgressTexts = {
@@ -210,6 +213,7 @@ inline constexpr ProgressTexts kEnglishProgressTexts = {
     "Date",
     "Problems",
     " s",
+    '.',
 };
 
 constexpr const ProgressTexts& progressTextsOf(Language language) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -46,6 +47,11 @@ void QtPlayerPrompt::open(const WhoIsPlayingQuestion& question) {
   names->setAccessibleName(text(question.question));
   for (const std::string& name : question.names) names->addItem(text(name));
   names->setVisible(!question.names.empty());
+  // As tall as its names, up to eight of them; more scroll.
+  if (!question.names.empty())
+    names->setFixedHeight(names->sizeHintForRow(0) *
+                              std::min<int>(static_cast<int>(question.names.size()), 8) +
+                          2 * names->frameWidth());
   layout->addWidget(names);
 
   auto* newName = new QLabel(text(question.newNameLabel), dialog);
@@ -93,7 +99,9 @@ void QtPlayerPrompt::open(const WhoIsPlayingQuestion& question) {
   QObject::connect(dialog, &QDialog::rejected, dialog, [answer] { answer(std::nullopt); });
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
 
-  if (question.names.empty()) field->setFocus();
-  else names->setFocus();
+  if (question.names.empty())
+    field->setFocus();
+  else
+    names->setFocus();
   dialog->open();  // window-modal: the game waits behind it
 }

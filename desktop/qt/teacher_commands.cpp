@@ -36,7 +36,8 @@ int report(DiskRecords& records, UrlOpener& urls) {
   std::error_code error;
   std::filesystem::create_directories(records.folder(), error);
   const std::filesystem::path page = records.folder() / "report.html", csv = records.folder() / "report.csv";
-  if (!writeFile(page, progressReportHtml(children, desktopLanguage(), SystemProgressClock().localDateTime())) ||
+  if (!writeFile(page,
+                 progressReportHtml(children, desktopLanguage(), SystemProgressClock().localDateTime())) ||
       !writeFile(csv, progressCsv(children)))
     return 1;
   std::printf("%s\n%s\n", page.c_str(), csv.c_str());

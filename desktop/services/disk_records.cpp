@@ -19,7 +19,8 @@ RecordError failure(const std::filesystem::path& path, const std::string& why) {
 
 std::filesystem::path DiskRecords::dataFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
-  if (data != nullptr && std::filesystem::path(data).is_absolute()) return std::filesystem::path(data) / "kelmora";
+  if (data != nullptr && std::filesystem::path(data).is_absolute())
+    return std::filesystem::path(data) / "kelmora";
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "kelmora";
 }

@@ -3,8 +3,8 @@
 // the problem shown and the tiles left; a record that cannot be written is told once.
 #include "board/progress_book.h"
 #include "doubles/progress_doubles.h"
-#include "game_fixture.h"
 #include "game/record_file.h"
+#include "game_fixture.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ class ProgressGame : public Game {
 };
 
 TEST(Progress, NothingIsAskedOrKeptUnlessTheCourseOrTheDeviceSaysSo) {
-  for (const std::optional<std::string>& course : {std::optional<std::string>{}, std::optional<std::string>{""},
-                                                   std::optional<std::string>{"progress=off"},
-                                                   std::optional<std::string>{"divisors=6,7"}}) {
+  for (const std::optional<std::string>& course :
+       {std::optional<std::string>{}, std::optional<std::string>{""},
+        std::optional<std::string>{"progress=off"}, std::optional<std::string>{"divisors=6,7"}}) {
     ProgressGame g(course);
     g.start();
     g.playPerfectRound();
@@ -60,6 +60,7 @@ TEST(Progress, TheCourseOrTheDeviceAsksWhoIsPlayingInTheGamesLanguage) {
 TEST(Progress, RecordsEveryAnswerWithItsTimeFromTheProblemShownAndTheTilesLeft) {
   ProgressGame g("progress=keep&divisors=8");
   g.start();
+  g.advance(7000);  // the question over the first problem takes its time
   g.answer("Маша");
   const Problem first = problemOnShow(g.game());
   g.advance(2000);
@@ -122,8 +123,9 @@ TEST(Progress, ARecordThatCannotBeWrittenIsToldOnceAndTheChildPlaysOn) {
   g.records.failing = true;
   g.answerRight();
   ASSERT_EQ(g.errorBox.shown.size(), 1u);
-  EXPECT_EQ(g.errorBox.shown[0].message,
-            "Ответы не сохранены: No space left on device. Игра продолжается, но эти ответы не будут записаны.");
+  EXPECT_EQ(
+      g.errorBox.shown[0].message,
+      "Ответы не сохранены: No space left on device. Игра продолжается, но эти ответы не будут записаны.");
   for (int i = 0; i < 8; ++i) g.answerRight();
   g.advance(10000);
   EXPECT_EQ(g.errorBox.shown.size(), 1u);

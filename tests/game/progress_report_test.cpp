@@ -39,7 +39,8 @@ TEST(ProgressReport, ThePageNeedsNothingButItself) {
 
 TEST(ProgressReport, ShowsEveryFactAskedWithItsFirstTriesAndMedianTime) {
   const std::string html = progressReportHtml(kClass, Language::English, "2027-01-07 08:00");
-  const std::string masha = html.substr(at(html, "<h2>Маша</h2>"), at(html, "<h2>&lt;b&gt;") - at(html, "<h2>Маша</h2>"));
+  const std::string masha =
+      html.substr(at(html, "<h2>Маша</h2>"), at(html, "<h2>&lt;b&gt;") - at(html, "<h2>Маша</h2>"));
   // 56 : 8 asked twice, right once at first try; the lower middle of 4.0 s and 1.8 s.
   at(masha, "title=\"56 : 8 = 7\">50%<br><small>1.8 s</small>");
   at(masha, "title=\"63 : 9 = 7\">100%<br><small>7.3 s</small>");
@@ -57,12 +58,34 @@ TEST(ProgressReport, ShowsEveryFactAskedWithItsFirstTriesAndMedianTime) {
   at(masha, "<tr><td>2027-01-06 10:02</td><td>1</td><td>100%</td></tr>");
 }
 
+TEST(ProgressReport, TheListOfTheWeakestStopsAtTenWhileTheGridShowsEveryFact) {
+  AnswerRecords answers;
+  for (int q = 1; q <= 9; ++q) answers.push_back(answer(7 * q, 7, true, true, 1000 * q));
+  for (int q = 1; q <= 3; ++q) answers.push_back(answer(8 * q, 8, true, true, 500));
+  const std::string html =
+      progressReportHtml({{"Olga", {{"2027-01-05 09:40", "", answers}}}}, Language::English, "");
+  const std::size_t list = at(html, "The hardest facts first");
+  std::size_t cells = 0, rows = 0;
+  for (std::size_t i = html.find("title=\""); i < list; i = html.find("title=\"", i + 1)) ++cells;
+  for (std::size_t i = html.find("<tr class=", list); i != std::string::npos;
+       i = html.find("<tr class=", i + 1))
+    ++rows;
+  EXPECT_EQ(cells, 12u);
+  EXPECT_EQ(rows, 10u);
+  // The slowest first, all being right: 63 : 7 at 9 s heads the list; of the 8s at 0.5 s only the first
+  // by quotient is listed.
+  EXPECT_LT(html.find("63 : 7 = 9</td>", list), html.find("56 : 7 = 8</td>", list));
+  EXPECT_NE(html.find(">8 : 8 = 1</td>", list), std::string::npos);
+  EXPECT_EQ(html.find(">16 : 8 = 2</td>", list), std::string::npos);
+}
+
 TEST(ProgressReport, ANameIsShownAsTextAndPlayWithNoNameIsNamedSo) {
   const std::string html = progressReportHtml(kClass, Language::Russian, "2027-01-07 08:00");
   at(html, "<h2>&lt;b&gt;Tom &amp; &quot;Jo&quot;&lt;/b&gt;</h2>");
   EXPECT_EQ(html.find("<b>Tom"), std::string::npos);
   at(html, "<h2>Без имени</h2>");
   at(html, "Сначала самые трудные примеры");
+  at(html, "<small>0,9 с</small>");  // a decimal comma, as Russian writes it
 }
 
 TEST(ProgressReport, SaysSoWhenNothingIsKept) {
@@ -76,8 +99,10 @@ TEST(ProgressReport, SaysSoWhenNothingIsKept) {
 
 TEST(ProgressReport, TheCsvHasOneRowPerAnswerWithItsNameIntact) {
   const std::string csv = progressCsv(kClass);
-  EXPECT_EQ(csv.rfind("\xEF\xBB\xBF" "name,session,course,dividend,divisor,quotient,chosen,right,first try,"
-                      "milliseconds,tiles left\r\n", 0),
+  EXPECT_EQ(csv.rfind("\xEF\xBB\xBF"
+                      "name,session,course,dividend,divisor,quotient,chosen,right,first try,"
+                      "milliseconds,tiles left\r\n",
+                      0),
             0u);
   at(csv, "\r\nМаша,2027-01-05 09:40,progress=keep,56,8,7,1,0,1,4000,9\r\n");
   at(csv, "\r\nМаша,2027-01-05 09:40,progress=keep,56,8,7,7,1,0,2500,9\r\n");

@@ -11,10 +11,12 @@ const AnswerRecord kThenRight{Problem{56, 8}, 7, true, false, 6020, 9};
 const AnswerRecord kNext{Problem{24, 8}, 3, true, true, 1500, 8};
 
 TEST(RecordFile, WritesLinesThatReadBackAsTheRecord) {
-  const std::string text = recordHeader("Маша") + sessionLine("2027-01-05 09:40", "divisors=8&progress=keep") +
-                           answerLine(kMissed) + answerLine(kThenRight) + sessionLine("2027-01-06 10:02", "") +
-                           answerLine(kNext);
-  EXPECT_EQ(text.rfind("kelmora record 1\nname\tМаша\nsession\t2027-01-05 09:40\tdivisors=8&progress=keep\n", 0), 0u);
+  const std::string text = recordHeader("Маша") +
+                           sessionLine("2027-01-05 09:40", "divisors=8&progress=keep") + answerLine(kMissed) +
+                           answerLine(kThenRight) + sessionLine("2027-01-06 10:02", "") + answerLine(kNext);
+  EXPECT_EQ(
+      text.rfind("kelmora record 1\nname\tМаша\nsession\t2027-01-05 09:40\tdivisors=8&progress=keep\n", 0),
+      0u);
   EXPECT_EQ(answerLine(kMissed), "answer\t56\t8\t6\t0\t1\t4210\t9\n");
   const ChildRecord expected{"Маша",
                              {{"2027-01-05 09:40", "divisors=8&progress=keep", {kMissed, kThenRight}},
@@ -41,8 +43,8 @@ TEST(RecordFile, PassesOverALineItCannotReadAndKeepsTheRest) {
   };
   for (const Case& c : cases) {
     const bool withSession = std::string(c.what) != "an answer before any session";
-    const std::string text = recordHeader("Петя") + (withSession ? sessionLine("2027-01-05 09:40", "") : "") +
-                             good + c.line;
+    const std::string text =
+        recordHeader("Петя") + (withSession ? sessionLine("2027-01-05 09:40", "") : "") + good + c.line;
     const std::optional<ChildRecord> record = readRecord(text);
     ASSERT_TRUE(record) << c.what;
     const std::size_t expected = withSession ? 1 : 0;
@@ -54,8 +56,9 @@ TEST(RecordFile, PassesOverALineItCannotReadAndKeepsTheRest) {
 }
 
 TEST(RecordFile, ReadsWindowsLineEnds) {
-  const std::string text = "kelmora record 1\r\nname\tOlga\r\nsession\t2027-01-05 09:40\t\r\n"
-                           "answer\t24\t8\t3\t1\t1\t1500\t8\r\n";
+  const std::string text =
+      "kelmora record 1\r\nname\tOlga\r\nsession\t2027-01-05 09:40\t\r\n"
+      "answer\t24\t8\t3\t1\t1\t1500\t8\r\n";
   const ChildRecord expected{"Olga", {{"2027-01-05 09:40", "", {kNext}}}};
   EXPECT_EQ(readRecord(text), expected);
 }
@@ -91,7 +94,8 @@ TEST(RecordFile, KeepsATypedNameOnOneLineAndCutsItWhole) {
   };
   for (const Case& c : cases) EXPECT_EQ(keptName(c.typed), c.kept) << c.typed;
   // A name that tries to start a line of its own stays inside the name line.
-  EXPECT_EQ(readRecord(recordHeader("Olga\nanswer\t6\t2\t3\t1\t1\t10\t9"))->name, "Olga answer 6 2 3 1 1 10 9");
+  EXPECT_EQ(readRecord(recordHeader("Olga\nanswer\t6\t2\t3\t1\t1\t10\t9"))->name,
+            "Olga answer 6 2 3 1 1 10 9");
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ class ProgressPlay : public PlayFixture {
     std::filesystem::create_directories(folder_);
     std::filesystem::create_directories(root_ / "bin");
     // The desktop's browser stands in as a script that notes the address it was given.
-    std::ofstream(root_ / "bin/xdg-open") << "#!/bin/sh\necho \"$1\" >> " << (root_ / "opened.txt").string() << "\n";
+    std::ofstream(root_ / "bin/xdg-open")
+        << "#!/bin/sh\necho \"$1\" >> " << (root_ / "opened.txt").string() << "\n";
     std::filesystem::permissions(root_ / "bin/xdg-open", std::filesystem::perms::owner_all);
     ::setenv("XDG_DATA_HOME", data_.c_str(), 1);
     ::setenv("PATH", ((root_ / "bin").string() + ":" + std::getenv("PATH")).c_str(), 1);
@@ -43,8 +44,9 @@ class ProgressPlay : public PlayFixture {
   }
 
   int windowsOfTheGame() const {
-    return std::stoi("0" + commandOutput("xdotool search --onlyvisible --pid " + std::to_string(game_->pid()) +
-                                         " 2>/dev/null | wc -l | tr -d ' \\n'"));
+    return std::stoi("0" +
+                     commandOutput("xdotool search --onlyvisible --pid " + std::to_string(game_->pid()) +
+                                   " 2>/dev/null | wc -l | tr -d ' \\n'"));
   }
 
   // Starts the game and answers its dialog with the keys given, then waits for the window alone.
@@ -151,15 +153,19 @@ TEST_F(ProgressPlay, APlayedSessionIsKeptReportedExportedAndErased) {
   all.insert(all.end(), kept.sessions[1].answers.begin(), kept.sessions[1].answers.end());
   for (const FactStats& f : factStats(all)) {
     char cell[160];
-    std::snprintf(cell, sizeof cell, "title=\"%d : %d = %d\">%d%%<br><small>%.1f s</small>", f.fact.dividend,
-                  f.fact.divisor, f.fact.quotient(), (f.firstTriesRight * 100 + f.firstTries / 2) / f.firstTries,
-                  static_cast<double>(f.medianMilliseconds) / 1000.0);
+    const long long tenths = (f.medianMilliseconds + 50) / 100;  // the median, to a tenth of a second
+    std::snprintf(cell, sizeof cell, "title=\"%d : %d = %d\">%d%%<br><small>%lld.%lld s</small>",
+                  f.fact.dividend, f.fact.divisor, f.fact.quotient(),
+                  (f.firstTriesRight * 100 + f.firstTries / 2) / f.firstTries, tenths / 10, tenths % 10);
     EXPECT_NE(page.find(cell), std::string::npos) << cell;
   }
   EXPECT_TRUE(waitFor([&] { return std::filesystem::exists(root_ / "opened.txt"); }, kHang));
   EXPECT_EQ(contentOf(root_ / "opened.txt"), "file://" + (data_ / "kelmora/report.html").string() + "\n");
   const std::string csv = contentOf(data_ / "kelmora/report.csv");
-  EXPECT_EQ(csv.rfind("\xEF\xBB\xBF" "name,", 0), 0u);
+  EXPECT_EQ(csv.rfind("\xEF\xBB\xBF"
+                      "name,",
+                      0),
+            0u);
   EXPECT_NE(csv.find("\r\nМаша,"), std::string::npos);
 
   // Erased, the record is gone, and the report says nothing is kept.

@@ -21,8 +21,10 @@ TEST(DiskRecords, LiesInTheDataHomeOrElseUnderHome) {
     ::setenv("XDG_DATA_HOME", notAbsolute, 1);
     EXPECT_EQ(DiskRecords::dataFolder(), "/home/teacher/.local/share/kelmora") << notAbsolute;
   }
-  if (savedData) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  else ::unsetenv("XDG_DATA_HOME");
+  if (savedData)
+    ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST(DiskRecords, GrowsFilesByLinesInAFolderMadeAtTheFirstWrite) {
@@ -69,7 +71,8 @@ TEST(DiskRecords, TheTeachersSettingKeepsProgressOnlyWithItsOwnLine) {
   for (const Case& c : cases) {
     TempDirectory dir;
     if (c.settings) dir.write("kelmora/settings.txt", c.settings);
-    EXPECT_EQ(DiskRecords(dir.path() / "kelmora").keptOnThisDevice(), c.kept) << (c.settings ? c.settings : "none");
+    EXPECT_EQ(DiskRecords(dir.path() / "kelmora").keptOnThisDevice(), c.kept)
+        << (c.settings ? c.settings : "none");
   }
 }
 
