@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { openGame, servedDuringSuite } from './game_page.mjs';
+import { openGame, servedDuringSuite, watch } from './game_page.mjs';
 import { Game } from '../../tools/web_game.mjs';
 
 // Room beside the window for the teacher's bar, where the report's button is.
@@ -40,9 +40,11 @@ async function answerSome(game, count) {
     const { dividend, divisor, quotient, text } = await game.problem();
     if (n === 0) {
       const wrong = await game.wrongTile();
-      await game.click(wrong);
       asked.push([dividend, divisor, Number(await game.page.$eval(`#${wrong}`, (e) => e.innerText.trim())), 0, 1]);
-      await game.waitFor((was) => document.getElementById('Panel1').innerText === was, text);
+      // The right tile is clicked once the wrong one's blink is over, as a child would.
+      const blinking = await watch(game, wrong);
+      await game.click(wrong);
+      await blinking.settle(true);
     }
     await game.answer();
     asked.push([dividend, divisor, quotient, 1, n === 0 ? 0 : 1]);
@@ -96,8 +98,14 @@ describe('progress kept in the browser', () => {
     const game = await openGame(t, `${site.url}#progress=keep`, kWide);
     const requests = watchRequests(game);
     game.page.on('dialog', (dialog) => dialog.accept());
+    await game.page.evaluate(() => {
+      const persist = navigator.storage.persist.bind(navigator.storage);
+      window.persistAsked = 0;
+      navigator.storage.persist = () => ++window.persistAsked && persist();
+    });
     await playAs(game, kName);
     const asked = await answerSome(game, 3);
+    assert.equal(await game.page.evaluate(() => window.persistAsked), 1, 'the browser is asked once to keep the storage');
 
     let report = await openReport(game);
     assert.match(report.page, new RegExp(kName));
