@@ -3,8 +3,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <sstream>
+#include <string_view>
 
 #include "windows/system_error_text.h"
 #include "windows/wide_text.h"
@@ -32,11 +33,13 @@ std::wstring WindowsRecords::dataFolder() {
 std::wstring WindowsRecords::path(const std::string& name) const { return folder_ + L"\\" + widen(name); }
 
 bool WindowsRecords::keptOnThisDevice() {
-  const std::optional<std::string> settings = read("settings.txt");
-  std::istringstream lines(settings.value_or(""));
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line == "progress=keep") return true;
+  const std::string settings = read("settings.txt").value_or("");
+  for (std::size_t start = 0; start < settings.size();) {
+    std::size_t end = std::min(settings.find('\n', start), settings.size());
+    const std::size_t next = end + 1;
+    if (end > start && settings[end - 1] == '\r') --end;
+    if (std::string_view(settings).substr(start, end - start) == "progress=keep") return true;
+    start = next;
   }
   return false;
 }
