@@ -24,7 +24,6 @@ GameSession::GameSession(const ViewServices& s, const Course& course)
       pictures_(s.pictures),
       sound_(s.sound),
       urls_(s.urls),
-      errorBox_(s.errorBox),
       board_(form) {
   dispatcher.Title = kApplicationTitle;
   for (int n = 1; n <= kTiles; ++n) form.tile(n).OnClick = [this, n](TObject*) { make(move::Answer{n}); };

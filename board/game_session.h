@@ -84,7 +84,6 @@ class GameSession {
   PictureLoader& pictures_;
   SoundDevice& sound_;
   UrlOpener& urls_;
-  ErrorBox& errorBox_;
   std::unique_ptr<ProgressKeeper> progress_;
   CourseChoices courseChoices_;  // as the course file made them
   GameState game_;

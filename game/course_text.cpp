@@ -69,8 +69,9 @@ struct Setting {
   std::string_view no, yes;  // the two values of a choice; empty for the divisors
   bool CourseChoices::*flag;
 };
-constexpr std::array<Setting, 2> kChoiceSettings = {{
+constexpr std::array<Setting, 3> kChoiceSettings = {{
     {"rounds", "each", "mixed", &CourseChoices::mixedRounds},
+    {"practise", "all", "missed", &CourseChoices::practiseMissed},
     {"progress", "off", "keep", &CourseChoices::keepProgress},
 }};
 

@@ -6,6 +6,8 @@
 //   separator = 1*( "&" / ";" / " " / tab / CR / LF )
 //   setting   = "divisors=" divisor *( "," divisor )  each of 2 to 9, none twice, in the order played
 //             / "rounds=" ( "each" / "mixed" )        one divisor a round, or the divisors mixed
+//             / "practise=" ( "all" / "missed" )      the rounds as chosen, or first what this
+//                                                     child missed (game/practice.h)
 //             / "progress=" ( "off" / "keep" )        keep each child's answers on this device
 //
 // The final comes after the rounds, asking its problems of the chosen divisors.
@@ -23,8 +25,9 @@
 
 struct CourseChoices {
   std::vector<int> divisors{2, 3, 4, 5, 6, 7, 8, 9};  // in the order their rounds come
-  bool mixedRounds = false;   // every round mixes the divisors, instead of one divisor a round
-  bool keepProgress = false;  // ask who is playing and keep every answer on this device
+  bool mixedRounds = false;     // every round mixes the divisors, instead of one divisor a round
+  bool practiseMissed = false;  // the child's record makes the course start with what it missed
+  bool keepProgress = false;    // ask who is playing and keep every answer on this device
 
   friend bool operator==(const CourseChoices&, const CourseChoices&) = default;
 };

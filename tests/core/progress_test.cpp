@@ -131,6 +131,14 @@ TEST(Progress, ARecordThatCannotBeWrittenIsToldOnceAndTheChildPlaysOn) {
   EXPECT_EQ(g.errorBox.shown.size(), 1u);
   EXPECT_EQ(g.level(), 2);  // the round was won all the same
 
+  ProgressGame readOnly("progress=keep");  // the child's record cannot even be begun
+  readOnly.records.failing = true;
+  readOnly.start();
+  readOnly.answer("Olga");
+  readOnly.answerRight();
+  EXPECT_EQ(readOnly.errorBox.shown.size(), 1u);
+  EXPECT_TRUE(readOnly.records.texts.empty());
+
   ProgressGame later("progress=keep");  // a store whose write fails after it returned
   later.start();
   later.answer("Olga");

@@ -5,8 +5,8 @@
 
 namespace {
 
-CourseChoices choices(std::vector<int> divisors, bool mixed = false) {
-  return CourseChoices{std::move(divisors), mixed};
+CourseChoices choices(std::vector<int> divisors, bool mixed = false, bool practiseMissed = false) {
+  return CourseChoices{std::move(divisors), mixed, practiseMissed};
 }
 const std::vector<int> kAll{2, 3, 4, 5, 6, 7, 8, 9};
 
@@ -26,6 +26,9 @@ TEST(CourseText, ReadsWhatATeacherWrites) {
       {"rounds=mixed;divisors=5,4", choices({5, 4}, true)},
       {"divisors=3\r\nrounds=mixed\r\n", choices({3}, true)},
       {"&&divisors=4;;", choices({4})},
+      {"practise=missed", choices(kAll, false, true)},
+      {"practise=all", choices(kAll)},
+      {"divisors=6,7,8,9&practise=missed&rounds=mixed", choices({6, 7, 8, 9}, true, true)},
   };
   for (const GoodText& c : cases) {
     const CourseReading reading = readCourse(c.text);
@@ -55,6 +58,9 @@ TEST(CourseText, RefusesATextWithAFaultWholeAndPlaysTheDesignedGame) {
       {"rounds=", Kind::BadValue, "rounds="},
       {"rounds=each&rounds=mixed", Kind::RepeatedSetting, "rounds"},
       {"final=no", Kind::UnknownSetting, "final=no"},
+      {"practise=slow", Kind::BadValue, "practise=slow"},
+      {"practice=missed", Kind::UnknownSetting, "practice=missed"},
+      {"practise=missed&practise=all", Kind::RepeatedSetting, "practise"},
       {"divisors=6,7&rounds=mixed&divisors=8", Kind::RepeatedSetting, "divisors"},
       {"divisors=6&" + std::string(kCourseTextLimit, ' '), Kind::TooLong, "1000"},
   };
@@ -70,7 +76,9 @@ TEST(CourseText, RefusesATextWithAFaultWholeAndPlaysTheDesignedGame) {
 TEST(CourseText, WritesTheShortestTextThatReadsBack) {
   EXPECT_EQ(writeCourse(CourseChoices{}), "");
   EXPECT_EQ(writeCourse(choices({6, 7, 8, 9}, true)), "divisors=6,7,8,9&rounds=mixed");
-  const CourseChoices all[] = {choices({9}), choices({2, 5}, true), choices(kAll, true), choices({8, 3, 5})};
+  EXPECT_EQ(writeCourse(choices(kAll, false, true)), "practise=missed");
+  const CourseChoices all[] = {choices({9}), choices({2, 5}, true), choices(kAll, true), choices({8, 3, 5}),
+                               choices({6, 7}, true, true)};
   for (const CourseChoices& c : all) EXPECT_EQ(readCourse(writeCourse(c)).choices, c) << writeCourse(c);
 }
 
