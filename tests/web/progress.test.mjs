@@ -20,6 +20,12 @@ function watchRequests(game) {
   return addresses;
 }
 
+// Firefox gives up a reload made while the service worker is still taking the page over.
+async function reload(game) {
+  await game.waitFor(() => navigator.serviceWorker.controller !== null);
+  await game.reload();
+}
+
 async function askedWhoIsPlaying(game) {
   await game.waitFor(() => document.getElementById('whoIsPlaying')?.open);
 }
@@ -117,7 +123,7 @@ describe('progress kept in the browser', () => {
     await closeReport(game);
 
     // After a reload the child is offered by name, and the record is as it was.
-    await game.reload();
+    await reload(game);
     await askedWhoIsPlaying(game);
     assert.deepEqual(await game.page.$$eval('#whoNames input', (radios) => radios.map((r) => [r.value, r.checked])), [[kName, true]]);
     await game.page.keyboard.press('Enter');
@@ -129,7 +135,7 @@ describe('progress kept in the browser', () => {
     await game.waitFor(() => ![...document.querySelectorAll('#progressChild option')].some((o) => o.value !== ''));
     assert.deepEqual(answerRows(await downloadedCsv(game), kName), []);
     await closeReport(game);
-    await game.reload();
+    await reload(game);
     await askedWhoIsPlaying(game);
     assert.equal(await game.page.$$eval('#whoNames input', (radios) => radios.length), 0, 'no name is offered once erased');
 
@@ -143,7 +149,7 @@ describe('progress kept in the browser', () => {
     game.page.on('dialog', (dialog) => dialog.accept());
     await playAs(game, 'Петя');
     await answerSome(game, 1);
-    await game.reload();
+    await reload(game);
     await askedWhoIsPlaying(game);
     await game.click('whoNoName');
     const asked = await answerSome(game, 1);
@@ -169,7 +175,7 @@ describe('progress kept in the browser', () => {
     const secondAsked = await answerSome(second, 1);
     await first.page.bringToFront();
     const more = await answerSome(first, 1);
-    await first.reload();
+    await reload(first);
     await askedWhoIsPlaying(first);
     await first.page.keyboard.press('Escape');
     await openReport(first);
@@ -182,14 +188,14 @@ describe('progress kept in the browser', () => {
     await openReport(game);
     await game.click('progressKeepHere');
     await game.waitFor(() => document.getElementById('progressKeepHere').checked);
-    await game.reload();
+    await reload(game);
     await askedWhoIsPlaying(game);
     await game.page.keyboard.press('Escape');
     await openReport(game);
     assert.equal(await game.page.$eval('#progressKeepHere', (box) => box.checked), true);
     await game.click('progressKeepHere');
     await game.waitFor(() => !document.getElementById('progressKeepHere').checked);
-    await game.reload();
+    await reload(game);
     await answerSome(game, 1);
     assert.equal(await game.page.$('#whoIsPlaying'), null, 'asked who is playing once the teacher stopped keeping progress');
   });
