@@ -76,6 +76,21 @@ describe('accessibility', () => {
     }
   });
 
+  test('axe finds nothing in the dialog that asks who is playing nor in the teacher\'s report, and the dialog takes the keyboard', async (t) => {
+    for (const viewport of [kPhone, { width: 1100, height: 700, deviceScaleFactor: 1 }]) {
+      const game = await openGame(t, `${site.url}#progress=keep`, viewport);
+      await game.waitFor(() => document.getElementById('whoIsPlaying')?.open);
+      assert.equal(await focusedId(game), 'whoNewName', 'the name field has the focus');
+      assert.deepEqual(await axeFindings(game), [], 'who is playing');
+      assert.equal(await tabTo(game, 'whoNoName'), 2, 'Tab goes on to the dialog\'s buttons');
+      await game.page.keyboard.press('Enter');
+      await game.waitFor(() => !document.getElementById('whoIsPlaying').open);
+      await game.page.evaluate(() => document.getElementById('progressOpen').click());
+      await game.waitFor(() => document.getElementById('progressDialog')?.open);
+      assert.deepEqual(await axeFindings(game), [], 'the report');
+    }
+  });
+
   test('a pinch may zoom the page; a double tap on the window does not', async (t) => {
     const game = await openGame(t, site.url, kPhone);
     const viewport = await game.page.$eval('meta[name="viewport"]', (m) => m.content);

@@ -8,10 +8,13 @@
 
 #include "board/game_session.h"
 #include "board/input_rules.h"
+#include "board/progress_book.h"
 #include "core/dispatcher.h"
+#include "game/progress_report.h"
 #include "page_looks.h"  // made from web/protocol.json
 #include "web/wasm/web_files.h"
 #include "web/wasm/web_pictures.h"
+#include "web/wasm/web_progress.h"
 #include "web/wasm/web_services.h"
 #include "web/wasm/web_sound.h"
 #include "web/wasm/web_view.h"
@@ -31,6 +34,9 @@ struct Game {
   InputRules input{form, dispatcher};  // settles what the person did before the view syncs
   std::optional<WebView> view;         // made by kelmoraView
   WebClock clock;
+  WebRecordStore records;  // loaded by the worker before the game starts
+  WebPlayerPrompt prompt;
+  WebProgressClock progressClock;
 };
 
 Game* game = nullptr;
@@ -85,7 +91,9 @@ EMSCRIPTEN_KEEPALIVE void kelmoraCreate() {
   static bool created = false;
   if (!game || !game->view || created) return;
   created = true;
-  game->session.start();
+  Game& g = *game;
+  g.session.keepProgress({g.records, g.prompt, g.progressClock, g.records.keptOnThisDevice()});
+  g.session.start();
   game->input.windowActivated();
 }
 
@@ -167,6 +175,55 @@ EMSCRIPTEN_KEEPALIVE void kelmoraActivated() {
 
 EMSCRIPTEN_KEEPALIVE void kelmoraDeactivated() {
   if (view()) game->input.windowDeactivated();
+}
+
+// The answer to who is playing: a name chosen or typed, or none.
+EMSCRIPTEN_KEEPALIVE void kelmoraWhoIsPlaying(const char* name) {
+  if (game) game->dispatcher.run([name = std::string(name)] { game->session.whoIsPlaying(name); });
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraPlayWithNoName() {
+  if (game) game->dispatcher.run([] { game->session.whoIsPlaying(std::nullopt); });
+}
+
+// A record's write to IndexedDB failed after the game went on.
+EMSCRIPTEN_KEEPALIVE void kelmoraRecordingFailed(const char* why) {
+  if (game) game->dispatcher.run([why = std::string(why)] { game->session.recordingFailed(why); });
+}
+
+// The teacher's report of every child kept on this device, as a page in the game's language and as
+// CSV; each stays the worker's until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kelmoraProgressReport() {
+  static std::string page;
+  if (!game) return "";
+  page = progressReportHtml(ProgressBook(game->records).records(), game->session.game().language,
+                            game->progressClock.localDateTime());
+  return page.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* kelmoraProgressCsv() {
+  static std::string csv;
+  if (!game) return "";
+  csv = progressCsv(ProgressBook(game->records).records());
+  return csv.c_str();
+}
+
+// The names of the children kept, one a line, in the order they were first kept.
+EMSCRIPTEN_KEEPALIVE const char* kelmoraProgressNames() {
+  static std::string names;
+  names.clear();
+  if (game)
+    for (const std::string& name : ProgressBook(game->records).names()) names += name + '\n';
+  return names.c_str();
+}
+
+// Erases the record of the child kept under `name` (empty: play with no name): 1 when there was one.
+EMSCRIPTEN_KEEPALIVE int kelmoraEraseChild(const char* name) {
+  return game && ProgressBook(game->records).eraseChild(name) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmoraEraseAll() {
+  if (game) ProgressBook(game->records).eraseAll();
 }
 
 }  // extern "C"

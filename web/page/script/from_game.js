@@ -3,12 +3,12 @@
 
 import { toPage } from './protocol.js';
 
-// The handlers, each handed what it needs: `drawing`, `pictures`, `sound`, `errorBox` and
-// `teacherSet` (what the page shows of a teacher's set) are the page's parts; `window` opens links,
-// reaches the service worker and loads the page afresh; `started` is called once the game has drawn
-// its board, and `cannotLoad(error)` when the game's code could not be had. Gives
-// `receive(message)`.
-export function createFromGame({ drawing, pictures, sound, errorBox, teacherSet, window, started, cannotLoad }) {
+// The handlers, each handed what it needs. The page's parts: `drawing`, `pictures`, `sound`,
+// `errorBox`, `teacherSet` (what the page shows of a teacher's set), `whoIsPlaying` and
+// `progressReport`. `window` opens links, reaches the service worker, asks the browser to keep the
+// site's storage and loads the page afresh; `started` is called once the game has drawn its board,
+// and `cannotLoad(error)` when the game's code could not be had. Gives `receive(message)`.
+export function createFromGame({ drawing, pictures, sound, errorBox, teacherSet, whoIsPlaying, progressReport, window, started, cannotLoad }) {
   const handlers = {
     [toPage.draw]({ calls }) {
       for (const [name, ...args] of calls) drawing.view[name](...args);
@@ -29,6 +29,10 @@ export function createFromGame({ drawing, pictures, sound, errorBox, teacherSet,
     [toPage.setRefused]: ({ refused }) => teacherSet.refused(refused),
     [toPage.setForgotten]: () => window.location.reload(),
     [toPage.cannotLoad]: ({ why }) => cannotLoad(new Error(why)),
+    [toPage.whoIsPlaying]: ({ question }) => whoIsPlaying.ask(question),
+    [toPage.progress]: (answer) => progressReport.answered(answer),
+    // The browser is asked once, as the first record is kept, to keep the site's storage.
+    [toPage.recording]: () => window.navigator.storage?.persist?.().catch(() => {}),
   };
   return { receive: (message) => handlers[message.kind](message) };
 }

@@ -11,10 +11,12 @@ import { listenToInput } from './input.js';
 import { whenKept } from './keeping.js';
 import { createPictures } from './pictures.js';
 import { createPlacing } from './placing.js';
+import { createProgressReport } from './progress_page.js';
 import { toGame } from './protocol.js';
 import { createSound } from './sound.js';
 import { startCourse } from './start_course.js';
 import { offerTeacherSet } from './teacher_page.js';
+import { createWhoIsPlaying } from './who_is_playing.js';
 
 // What the page's early script has done before this came: placed the window, kept the input,
 // started the game's worker.
@@ -50,13 +52,17 @@ const drawing = createDrawing({ document, pictures, input });
 // A teacher's own pictures and melodies are offered beside the window once it shows; a folder or a
 // zip dropped on the page is taken from the start. The game's worker keeps the set.
 const teacherSet = offerTeacherSet({ document, view: window, post: (message) => worker.postMessage(message) });
+// A child's record: the question who is playing, and the teacher's report beside the window.
+const whoIsPlaying = createWhoIsPlaying({ document, post });
+const progressReport = createProgressReport({ document, worker });
+progressReport.offerInTeacherBar();
 
 // The game has drawn its board.
 let gameStarted;
 const started = new Promise((go) => { gameStarted = go; });
 
 const fromGame = createFromGame({
-  drawing, pictures, sound, errorBox, teacherSet, window, cannotLoad,
+  drawing, pictures, sound, errorBox, teacherSet, whoIsPlaying, progressReport, window, cannotLoad,
   started() {
     // From now on an error in the worker is the game's, which the page goes on past.
     worker.removeEventListener('error', early.cannotLoad);

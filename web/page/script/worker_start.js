@@ -10,6 +10,7 @@ import { createPictureDecoder } from './picture_decoder.js';
 import { callGame, calls, drawingCalls, toGame, toPage } from './protocol.js';
 import { createQueue } from './queue.js';
 import { createRandom } from './random.js';
+import { createRecordStore } from './record_store.js';
 import { createSoundKeeping } from './sound_keeping.js';
 import { SetRefused } from './teacher_found.js';
 import { createTeacherSet } from './teacher_set.js';
@@ -51,6 +52,15 @@ const pictures = createPictureDecoder({
   show: (id, bitmap, width, height) => toThePage({ kind: toPage.picture, id, bitmap, width, height }, bitmap ? [bitmap] : []),
   drop: (id) => toThePage({ kind: toPage.dropPicture, id }),
 });
+// The children's records, loaded while the wasm comes; a write that fails later is told in the
+// game's turn, and the page hears once when the first record is kept.
+const records = createRecordStore({
+  indexedDB: self.indexedDB,
+  channel: self.BroadcastChannel ? new BroadcastChannel('kelmora-records') : null,
+  failed: (why) => queue.post(calls.recordingFailed, why),
+  recording: () => toThePage({ kind: toPage.recording }),
+});
+const recordsLoaded = records.load();
 // What the game draws goes to the page in one message per event, or earlier when the game waits.
 const drawn = [];
 const view = Object.fromEntries(drawingCalls.map((name) => [name, (...args) => {
@@ -114,6 +124,7 @@ const game = {
   async onRuntimeInitialized() {
     const { startDensity, course: linkCourse } = await placedOnPage;
     const course = linkCourse || (await setCourse);
+    await recordsLoaded;
     callGame(game, calls.start, [startDensity]);
     callGame(game, calls.course, [course]);
     startPicture = callGame(game, calls.firstPicture, []);
@@ -124,9 +135,37 @@ const game = {
       judge: (path, bytes) => callGame(game, calls.judgeBinFile, [path, bytes, bytes.length]),
     });
     toThePage({ kind: toPage.started });
+    reportable();
+  },
+};
+// The records, and the question who is playing, which shows over the window as the handler left it.
+game.records = {
+  ...records,
+  askWhoIsPlaying(question) {
+    queue.drawNow();
+    toThePage({ kind: toPage.whoIsPlaying, question });
   },
 };
 self.Module = game;
+// The game's report of the records, after what the teacher asked is done and written.
+let reportable;
+const gameReportable = new Promise((go) => { reportable = go; });
+async function answerTeacher({ id, ask, name, keep }) {
+  await gameReportable;
+  if (ask === 'eraseChild') callGame(game, calls.eraseChild, [name]);
+  if (ask === 'eraseAll') callGame(game, calls.eraseAll, []);
+  if (ask === 'keepHere') records.keepOnThisDevice(keep);
+  await records.written();
+  toThePage({
+    kind: toPage.progress,
+    id,
+    html: callGame(game, calls.progressReport, []),
+    // The runner's UTF-8 decoding drops the CSV's byte-order mark, which spreadsheets need.
+    csv: `\ufeff${callGame(game, calls.progressCsv, []).replace(/^\ufeff/, '')}`,
+    names: callGame(game, calls.progressNames, []).split('\n').filter((one) => one !== ''),
+    keptHere: records.keptOnThisDevice(),
+  });
+}
 
 // The person's input, by the protocol's names of the calls.
 const callsByName = new Map(Object.values(calls).map((call) => [call.name, call]));
@@ -169,6 +208,7 @@ const fromPage = {
   [toGame.forgetSet]() {
     teacherSet.forget().then(() => toThePage({ kind: toPage.setForgotten }));
   },
+  [toGame.progress]: (asked) => answerTeacher(asked).catch(console.error),
 };
 self.addEventListener('message', ({ data }) => fromPage[data.kind](data));
 
