@@ -2,6 +2,7 @@
 // zip, chosen or dropped on the page; what was found, shown before play; and the way back to the
 // site's own pictures. A new set starts a new game.
 
+import { classLinkWords } from './class_link_words.js';
 import { SetRefused } from './teacher_found.js';
 import { droppedItems, folderItems, teacherSet, zipItems } from './teacher_set.js';
 import { words } from './teacher_words.js';
@@ -36,6 +37,9 @@ function retext() {
   text('teacherZipLabel', w.zip);
   text('teacherBack', w.back);
   text('teacherTitle', w.title);
+  // The teachers' page for a class link, in the game's language.
+  text('teacherClassLink', classLinkWords(document.documentElement.lang).barLink);
+  document.getElementById('teacherClassLink').href = `class_link.html?lang=${document.documentElement.lang}`;
   bar.setAttribute('aria-label', w.title);
   sayInUse();
   place();

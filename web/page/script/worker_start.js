@@ -83,6 +83,10 @@ compiled.catch(cannotLoad);
 let placed;
 const placedOnPage = new Promise((go) => { placed = go; });
 
+// The game's code is running: its calls can be made.
+let codeRuns;
+const running = new Promise((go) => { codeRuns = go; });
+
 // The game's module, as the script that runs the wasm finds it: the game's services.
 const game = {
   files, random, pictures, sound, timers, errorBox, urls, view,
@@ -94,6 +98,7 @@ const game = {
   // The calls that start the game go first, ahead of the input that waited for it; the page hears
   // once the game has drawn its board, with the largest file the game takes under each name.
   async onRuntimeInitialized() {
+    codeRuns();
     const { startDensity, course } = await placedOnPage;
     await queue.connect((call, arg) => callGame(game, call, [arg], { async: true }),
       [[calls.start, startDensity], [calls.course, course], [calls.view], [calls.create]]);
@@ -137,6 +142,14 @@ const fromPage = {
     const said = callGame(game, calls.judgeBinFile, [path, bytes.length]);
     game.judging = null;
     toThePage({ kind: toPage.judged, id, said, bytes }, [bytes.buffer]);
+  },
+  // The teachers' page, which starts no game: what a course text says, or what text a teacher's
+  // choices make, by the game's own grammar, as JSON.
+  async [toGame.course]({ id, read, divisors, chosen, lang }) {
+    await running;
+    const said = read !== undefined ? callGame(game, calls.readCourse, [read, lang])
+      : callGame(game, calls.writeCourse, [divisors, chosen, lang]);
+    self.postMessage({ kind: toPage.courseSaid, id, said: JSON.parse(said) });
   },
 };
 self.addEventListener('message', ({ data }) => fromPage[data.kind](data));
