@@ -12,6 +12,7 @@ import './slow_link.test.mjs';
 import './sharp.test.mjs';
 import './offline.test.mjs';
 import './teacher.test.mjs';
+import './class_link.test.mjs';
 import './accessibility.test.mjs';
 import './translation.test.mjs';
 import './protocol.test.mjs';

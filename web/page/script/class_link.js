@@ -29,7 +29,7 @@ function retext() {
   for (const button of element('languages').children) button.setAttribute('aria-pressed', String(button.dataset.lang === lang));
   for (const [id, key] of [['backToGame', 'back'], ['title', 'title'], ['divisorsLegend', 'divisorsLegend'],
     ['settingsLegend', 'settingsLegend'], ['copy', 'copy'], ['print', 'print'], ['save', 'save'],
-    ['saveWhere', 'saveWhere'], ['sheetTitle', 'title'], ['sheetHow', 'sheetHow']]) text(id, w[key]);
+    ['saveWhere', 'saveWhere'], ['sheetHow', 'sheetHow']]) text(id, w[key]);
   element('qr').setAttribute('aria-label', w.qr);
   element('copied').hidden = true;
 }
