@@ -109,12 +109,14 @@ describe('the page and the protocol', () => {
 
   test('each side handles every message the other sends it, and names each by the definition', () => {
     const scripts = path.join(root, 'web/page/script');
+    // The page's side is the game's page and the teachers' page, which asks only about courses.
     const sides = [
-      ['start.js', 'toPage', 'toGame'],
-      ['worker_start.js', 'toGame', 'toPage'],
+      [['start.js', 'course_asking.js'], 'toPage', 'toGame'],
+      [['worker_start.js'], 'toGame', 'toPage'],
     ];
-    for (const [file, hears, sends] of sides) {
-      const text = readFileSync(path.join(scripts, file), 'utf8');
+    for (const [files, hears, sends] of sides) {
+      const file = files.join(' and ');
+      const text = files.map((name) => readFileSync(path.join(scripts, name), 'utf8')).join('\n');
       const handled = [...text.matchAll(new RegExp(`\\[${hears}\\.(\\w+)\\]`, 'g'))].map((m) => m[1]);
       assert.deepEqual(handled.sort(), Object.keys(definition.messages[hears]).sort(), `${file} hears ${hears}`);
       const sent = [...text.matchAll(/kind: (\S+?)[,\s}]/g)].map((m) => m[1]);

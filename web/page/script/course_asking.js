@@ -7,11 +7,13 @@ import { toGame, toPage } from './protocol.js';
 export function createCourseAsking(worker) {
   const waiting = new Map();  // the answers awaited, by number
   let asked = 0;
-  worker.addEventListener('message', ({ data }) => {
-    if (data.kind !== toPage.courseSaid) return;
-    waiting.get(data.id)?.(data.said);
-    waiting.delete(data.id);
-  });
+  const fromGame = {
+    [toPage.courseSaid]({ id, said }) {
+      waiting.get(id)?.(said);
+      waiting.delete(id);
+    },
+  };
+  worker.addEventListener('message', ({ data }) => fromGame[data.kind]?.(data));
   const ask = (question) => new Promise((done) => {
     const id = ++asked;
     waiting.set(id, done);
