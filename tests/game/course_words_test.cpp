@@ -18,7 +18,8 @@ TEST(CourseWords, SayTheCourseAsItsRoundsAreNamed) {
       {"divisors=9,8,7", Language::English, "Division by 9, 8 and 7, one divisor a round, with the final."},
       // Mixed rounds are named as the game's messages name them: the run of their divisors.
       {"divisors=6,7,8,9&rounds=mixed", Language::English, "Division by 6–9, mixed rounds, with the final."},
-      {"divisors=7,3,5&rounds=mixed", Language::English, "Division by 3, 5, 7, mixed rounds, with the final."},
+      {"divisors=7,3,5&rounds=mixed", Language::English,
+       "Division by 3, 5, 7, mixed rounds, with the final."},
       {"divisors=4", Language::English, "Division by 4, one divisor a round, with the final."},
       {"divisors=6,7", Language::Russian, "Деление на 6 и 7, по одному делителю за раунд, с финалом."},
       {"divisors=6,7,8,9&rounds=mixed", Language::Ukrainian, "Ділення на 6–9, змішані раунди, з фіналом."},

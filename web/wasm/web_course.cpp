@@ -69,7 +69,8 @@ EMSCRIPTEN_KEEPALIVE const char* kelmoraReadCourse(const char* text, const char*
 // The course of the divisors `divisors` (their digits in the order played) and the settings named in
 // `chosen` (separated by spaces) at their second value, the others at their first: what it says, as
 // kelmoraReadCourse says it of the shortest text that makes it.
-EMSCRIPTEN_KEEPALIVE const char* kelmoraWriteCourse(const char* divisors, const char* chosen, const char* lang) {
+EMSCRIPTEN_KEEPALIVE const char* kelmoraWriteCourse(const char* divisors, const char* chosen,
+                                                    const char* lang) {
   CourseChoices choices;
   choices.divisors.clear();
   for (const char* d = divisors; *d; ++d) choices.divisors.push_back(*d - '0');
