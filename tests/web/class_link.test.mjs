@@ -3,6 +3,8 @@
 // the printed sheet of one page and the saved course file; the page in the three languages; offline
 // after one visit of the game, whose first visit never fetches it.
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
 import { inflateSync } from 'node:zlib';
 
@@ -110,13 +112,35 @@ describe('the teachers page', () => {
     assert.equal(await page.$eval('#order', (e) => e.textContent), 'Played in this order: 8, 6');
   });
 
-  test('the class link plays its course: the level row and the problems are of 6 to 9', async (t) => {
-    const game = await openGame(t, `${site.url}#divisors=6,7,8,9`);
-    const levels = await game.page.evaluate(() => [...document.querySelectorAll('#client > *')]
-      .filter((e) => /^:\d$/.test(e.innerText.trim()) && e.checkVisibility({ visibilityProperty: true }))
-      .map((e) => e.innerText.trim()));
-    assert.deepEqual(levels, [':6', ':7', ':8', ':9']);
-    assert.equal((await game.problem()).divisor, 6);
+  test('the link the page makes plays its course: the level row and the problems are of 6 to 9', async (t) => {
+    const cases = [
+      { settings: [], levels: [':6', ':7', ':8', ':9'] },
+      // Mixed rounds are numbered on the level row.
+      { settings: ['rounds'], levels: ['1', '2', '3', '4'] },
+    ];
+    for (const { settings, levels } of cases) {
+      const link = await choose(await openTeachersPage(t, site.url), [6, 7, 8, 9], settings);
+      const game = await openGame(t, link);
+      const shown = await game.page.evaluate(() => [...document.querySelectorAll('#client > *')]
+        .filter((e) => e.getBoundingClientRect().top < 60 && /^:?\d$/.test(e.innerText.trim()) &&
+          e.checkVisibility({ visibilityProperty: true }))
+        .sort((a, b) => a.getBoundingClientRect().left - b.getBoundingClientRect().left)
+        .map((e) => e.innerText.trim()));
+      assert.deepEqual(shown, levels, link);
+      assert.ok([6, 7, 8, 9].includes((await game.problem()).divisor), link);
+    }
+  });
+
+  test('axe finds nothing wrong with the page, on a phone and a desktop', async (t) => {
+    for (const viewport of [kPhone, kScreen]) {
+      const page = await openTeachersPage(t, site.url, 'class_link.html?lang=uk', viewport);
+      await choose(page, [6, 7, 8, 9], ['rounds']);
+      await page.evaluate(await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8'));
+      const found = await page.evaluate(async () => (await window.axe.run(document, {
+        resultTypes: ['violations'], rules: { 'target-size': { enabled: true } },
+      })).violations.map((v) => `${v.id} at ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+      assert.deepEqual(found, [], `${viewport.width} pixels wide`);
+    }
   });
 
   test('Copy puts the link on the clipboard', onlyInChromium('lets no page read the clipboard headless'), async (t) => {
@@ -202,5 +226,22 @@ describe('the teachers page offline', () => {
     await page.goto(`${site.url}class_link.html?lang=en`);
     await made(page);
     assert.equal(await choose(page, [6, 7]), `${site.url}#divisors=6,7`);
+  });
+
+  test('opened before the game, the teachers page fetches no Bin file, and is kept for the next visit offline', async (t) => {
+    const asked = [];
+    const site = await servedDuringTest(t, kSiteFolder, {
+      host(request) {
+        asked.push(request.url);
+        return false;
+      },
+    });
+    const page = await openTeachersPage(t, site.url);
+    await page.waitForFunction(async () => (await caches.match('class_link.js')) !== undefined, { timeout: 20000 });
+    assert.deepEqual(asked.filter((p) => p.startsWith('/Bin/')), []);
+    await site.stop();
+    await page.reload();
+    await made(page);
+    assert.equal(await choose(page, [9]), `${site.url}#divisors=9`);
   });
 });

@@ -8,7 +8,7 @@ import { createCourseAsking } from './course_asking.js';
 import { drawQrCode } from './qr_drawing.js';
 
 const element = (id) => document.getElementById(id);
-const asking = createCourseAsking(new Worker('worker.js'));
+const asking = createCourseAsking(new Worker('worker.js', { name: 'courses' }));
 const site = new URL('./', location.href).href;
 
 let lang = firstLanguage(new URLSearchParams(location.search).get('lang'), navigator.languages ?? [navigator.language]);
@@ -112,7 +112,9 @@ async function start() {
     else chosen.delete(name);
     update();
   })));
-  update();
+  await update();
+  // The service worker keeps the site, this page with it, for the next visit offline.
+  navigator.serviceWorker?.register('sw.js').catch(() => {});
 }
 
 for (const button of element('languages').children) {

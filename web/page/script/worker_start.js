@@ -62,7 +62,8 @@ function cannotLoad(error) {
 // The picture the game will start on, one of the rounds' pictures, is fetched while the wasm is
 // on its way, so that the game need not wait for it.
 const [startPicture, startMelody] = binFiles.rounds[random.nextBelow(binFiles.rounds.length)];
-files.fetchAhead([startPicture]);
+// The teachers' page names its worker: it plays no game, and needs no picture.
+if (self.name !== 'courses') files.fetchAhead([startPicture]);
 
 // The wasm compiles while it downloads; the script that runs it instantiates it.
 const compiled = (async () => {
