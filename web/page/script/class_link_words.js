@@ -3,7 +3,6 @@
 
 const kWords = {
   en: {
-    barLink: 'A link for the class…',
     back: '← Back to the game',
     title: 'A link for the class',
     divisorsLegend: 'The divisors, in the order they are played: tick them one after the other',
@@ -19,7 +18,6 @@ const kWords = {
     sheetHow: 'Open the link, or point a phone’s camera at the code.',
   },
   ru: {
-    barLink: 'Ссылка для класса…',
     back: '← К игре',
     title: 'Ссылка для класса',
     divisorsLegend: 'Делители в том порядке, в котором их играть: отмечайте один за другим',
@@ -35,7 +33,6 @@ const kWords = {
     sheetHow: 'Откройте ссылку или наведите камеру телефона на код.',
   },
   uk: {
-    barLink: 'Посилання для класу…',
     back: '← До гри',
     title: 'Посилання для класу',
     divisorsLegend: 'Дільники в тому порядку, в якому їх грати: позначайте один за одним',

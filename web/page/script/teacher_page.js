@@ -2,7 +2,7 @@
 // zip, chosen or dropped on the page; what was found, shown before play; and the way back to the
 // site's own pictures. A new set starts a new game.
 
-import { classLinkWords } from './class_link_words.js';
+import { classLinkOffer } from './class_link_offer.js';
 import { SetRefused } from './teacher_found.js';
 import { droppedItems, folderItems, teacherSet, zipItems } from './teacher_set.js';
 import { words } from './teacher_words.js';
@@ -38,7 +38,7 @@ function retext() {
   text('teacherBack', w.back);
   text('teacherTitle', w.title);
   // The teachers' page for a class link, in the game's language.
-  text('teacherClassLink', classLinkWords(document.documentElement.lang).barLink);
+  text('teacherClassLink', classLinkOffer(document.documentElement.lang));
   document.getElementById('teacherClassLink').href = `class_link.html?lang=${document.documentElement.lang}`;
   bar.setAttribute('aria-label', w.title);
   sayInUse();
