@@ -64,11 +64,7 @@ std::optional<CourseFault> readDivisors(std::string_view setting, std::string_vi
   return std::nullopt;
 }
 
-struct Setting {
-  std::string_view name;
-  std::string_view no, yes;  // the two values of a choice; empty for the divisors
-  bool CourseChoices::*flag;
-};
+using Setting = CourseSetting;
 constexpr std::array<Setting, 5> kChoiceSettings = {{
     {"rounds", "each", "mixed", &CourseChoices::mixedRounds},
     {"final", "no", "yes", &CourseChoices::finalPlayed},
@@ -146,6 +142,8 @@ constexpr FaultWords kEnglish = {
 };
 
 }  // namespace
+
+std::span<const CourseSetting> courseSettings() { return kChoiceSettings; }
 
 CourseReading readCourse(std::string_view text) {
   CourseReading reading;

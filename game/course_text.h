@@ -21,6 +21,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,15 @@ struct CourseReading {
   CourseChoices choices;             // the designed game's where the text has a fault
   std::optional<CourseFault> fault;  // the first one found
 };
+
+// A setting that chooses between two values: the first leaves its flag off, the second sets it.
+struct CourseSetting {
+  std::string_view name;
+  std::string_view no, yes;
+  bool CourseChoices::*flag;
+};
+// Every such setting, in the order a written text gives them.
+std::span<const CourseSetting> courseSettings();
 
 CourseReading readCourse(std::string_view text);
 // The shortest text that reads back as these choices: empty for the designed game.

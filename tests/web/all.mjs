@@ -13,6 +13,7 @@ import './sharp.test.mjs';
 import './offline.test.mjs';
 import './teacher.test.mjs';
 import './progress.test.mjs';
+import './class_link.test.mjs';
 import './accessibility.test.mjs';
 import './translation.test.mjs';
 import './protocol.test.mjs';

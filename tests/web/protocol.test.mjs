@@ -117,19 +117,21 @@ describe('the page and the protocol', () => {
 
   test('each side handles every message the other sends it, and names each by the definition', () => {
     const scripts = path.join(root, 'web/page/script');
-    // The module that hears each side's messages, and the one that sends the other side's.
+    // The module that hears each side's messages, and the ones that send the other side's: the
+    // page's side is the game's page and the teachers' page, which asks only about courses.
     const sides = [
-      ['from_game.js', 'start.js', 'toPage', 'toGame'],
-      ['worker_start.js', 'worker_start.js', 'toGame', 'toPage'],
+      [['from_game.js', 'course_asking.js'], ['start.js', 'course_asking.js'], 'toPage', 'toGame'],
+      [['worker_start.js'], ['worker_start.js'], 'toGame', 'toPage'],
     ];
+    const read = (files) => files.map((name) => readFileSync(path.join(scripts, name), 'utf8')).join('\n');
     for (const [hearing, sending, hears, sends] of sides) {
-      const heard = readFileSync(path.join(scripts, hearing), 'utf8');
+      const heard = read(hearing);
       const handled = [...heard.matchAll(new RegExp(`\\[${hears}\\.(\\w+)\\]`, 'g'))].map((m) => m[1]);
-      assert.deepEqual(handled.sort(), Object.keys(definition.messages[hears]).sort(), `${hearing} hears ${hears}`);
-      const sent = [...readFileSync(path.join(scripts, sending), 'utf8').matchAll(/kind: (\S+?)[,\s}]/g)].map((m) => m[1]);
-      assert.ok(sent.length > 0, `${sending} sends nothing`);
+      assert.deepEqual(handled.sort(), Object.keys(definition.messages[hears]).sort(), `${hearing.join(' and ')} hear ${hears}`);
+      const sent = [...read(sending).matchAll(/kind: (\S+?)[,\s}]/g)].map((m) => m[1]);
+      assert.ok(sent.length > 0, `${sending.join(' and ')} send nothing`);
       for (const kind of sent) {
-        assert.ok(kind.startsWith(`${sends}.`) && kind.slice(sends.length + 1) in definition.messages[sends], `${sending} sends ${kind}`);
+        assert.ok(kind.startsWith(`${sends}.`) && kind.slice(sends.length + 1) in definition.messages[sends], `${sending.join(' and ')} send ${kind}`);
       }
     }
   });

@@ -19,6 +19,8 @@
 
 const kVersion = '@KELMORA_SITE_VERSION@';
 const kSiteFiles = @KELMORA_PRECACHE@;
+// The teachers' page, kept once the game's own files are.
+const kTeacherFiles = @KELMORA_PRECACHE_LATER@;
 
 const kSite = new URL('./', self.location.href);
 const kBin = new URL('Bin/', kSite).href;
@@ -31,7 +33,9 @@ self.addEventListener('install', (event) => {
     (async () => {
       const cache = await caches.open(kSiteCache);
       // Past the browser's own cache: the files must be this version's.
-      await cache.addAll(kSiteFiles.map((file) => new Request(file, { cache: 'reload' })));
+      const fetchAll = (files) => cache.addAll(files.map((file) => new Request(file, { cache: 'reload' })));
+      await fetchAll(kSiteFiles);
+      await fetchAll(kTeacherFiles);
       await self.skipWaiting();
     })(),
   );

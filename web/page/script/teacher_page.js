@@ -2,6 +2,7 @@
 // zip, chosen or dropped on the page, handed to the game's worker, which keeps the set; what was
 // found, shown before play; and the way back to the site's own pictures. A new set starts a new game.
 
+import { classLinkOffer } from './class_link_offer.js';
 import { toGame } from './protocol.js';
 import { words } from './teacher_words.js';
 
@@ -67,6 +68,9 @@ export function offerTeacherSet({ document, view, post }) {
     text('teacherZipLabel', w.zip);
     text('teacherBack', w.back);
     text('teacherTitle', w.title);
+    // The teachers' page for a class link, in the game's language.
+    text('teacherClassLink', classLinkOffer(document.documentElement.lang));
+    element('teacherClassLink').href = `class_link.html?lang=${document.documentElement.lang}`;
     bar.setAttribute('aria-label', w.title);
     sayInUse();
     place();

@@ -109,6 +109,10 @@ const melodies = new Map(binFiles.rounds);
 let placed;
 const placedOnPage = new Promise((go) => { placed = go; });
 
+// The game's code is running: its calls can be made.
+let codeRuns;
+const running = new Promise((go) => { codeRuns = go; });
+
 // The game's module, as the script that runs the wasm finds it: the game's services.
 const game = {
   files, random, pictures, sound, timers, errorBox, urls, view,
@@ -122,6 +126,7 @@ const game = {
   // the game. The page hears once the game has drawn its board. From then on the teacher's set
   // asks the game of its files.
   async onRuntimeInitialized() {
+    codeRuns();
     const { startDensity, course: linkCourse } = await placedOnPage;
     const course = linkCourse || (await setCourse);
     await recordsLoaded;
@@ -209,6 +214,14 @@ const fromPage = {
     teacherSet.forget().then(() => toThePage({ kind: toPage.setForgotten }));
   },
   [toGame.progress]: (asked) => answerTeacher(asked).catch(console.error),
+  // The teachers' page, which starts no game: what a course text says, or what text a teacher's
+  // choices make, by the game's own grammar, as JSON.
+  async [toGame.course]({ id, read, divisors, chosen, lang }) {
+    await running;
+    const said = read !== undefined ? callGame(game, calls.readCourse, [read, lang])
+      : callGame(game, calls.writeCourse, [divisors, chosen, lang]);
+    self.postMessage({ kind: toPage.courseSaid, id, said: JSON.parse(said) });
+  },
 };
 self.addEventListener('message', ({ data }) => fromPage[data.kind](data));
 
