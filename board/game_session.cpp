@@ -13,6 +13,8 @@
 #include "core/errors.h"
 #include "game/bin_files.h"
 #include "game/course_text.h"
+#include "game/draw_order.h"
+#include "game/practice.h"
 #include "game/rules.h"
 
 GameSession::GameSession(const ViewServices& s, const Course& course)
@@ -132,6 +134,13 @@ void GameSession::keepProgress(const ProgressServices& progress) {
 void GameSession::whoIsPlaying(const std::optional<std::string>& name) {
   if (!progress_) return;
   progress_->whoIsPlaying(name, game_.language);
+  // A course that practises what was missed is this child's own: while its first problem waits for
+  // the answer, it is dealt again from the child's record, on the picture on show.
+  if (courseChoices_.practiseMissed && game_.deals == 1 && game_.openingDealt && game_.rightAnswers == 0 &&
+      game_.wrongAnswers == 0) {
+    course_ = courseForChild(courseChoices_, progress_->answers());
+    make(Events{event::RoundDealt{0, true, drawOrder(course_.opening.draw, random_)}});
+  }
   tellRecordingFailure();
 }
 

@@ -26,6 +26,17 @@ void ProgressKeeper::whoIsPlaying(const std::optional<std::string>& name, Langua
   write(std::exchange(waiting_, {}), language);
 }
 
+AnswerRecords ProgressKeeper::answers() {
+  AnswerRecords all;
+  if (!text_) return all;
+  const std::optional<std::string> text = services_.store.read(*text_);
+  const std::optional<ChildRecord> record = text ? readRecord(*text) : std::nullopt;
+  if (!record) return all;
+  for (const SessionRecord& session : record->sessions)
+    all.insert(all.end(), session.answers.begin(), session.answers.end());
+  return all;
+}
+
 void ProgressKeeper::problemOnShow(int deal, int place) {
   if (deal == deal_ && place == place_) return;
   deal_ = deal;

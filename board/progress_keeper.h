@@ -29,6 +29,9 @@ class ProgressKeeper {
   // An answer judged: `chosen` is the number on its tile, `tilesLeft` the answer tiles on the board
   // when it was given.
   void answerJudged(const event::AnswerJudged& judged, int chosen, int tilesLeft, Language language);
+  // Every answer kept in the record of the child playing, oldest first; none before the prompt is
+  // answered, or when the record cannot be read.
+  AnswerRecords answers();
   // A write that failed, in the platform's words.
   void failed(const std::string& why, Language language);
   // The failure not yet told, once; none when there is none.

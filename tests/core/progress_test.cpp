@@ -164,4 +164,30 @@ TEST(ProgressBook, ErasesOneChildOrEveryChildAndNothingElse) {
   EXPECT_EQ(store.list(), std::vector<std::string>{"settings.txt"});
 }
 
+TEST(Progress, APractisingCourseDealsTheChildsOwnFirstRoundOnceTheChildIsKnown) {
+  AnswerRecords kept;
+  // Every fact met right at first try, at her own pace, but one.
+  for (int d = 2; d <= 9; ++d)
+    for (int q = 1; q <= 9; ++q) kept.push_back({Problem{d * q, d}, q, true, true, 1000, 9});
+  kept.push_back({Problem{56, 8}, 3, false, true, 4000, 9});  // missed at first try
+  const std::string masha = recordHeader("Маша") + sessionLine("2027-01-04 10:00", "") + [&] {
+    std::string lines;
+    for (const AnswerRecord& a : kept) lines += answerLine(a);
+    return lines;
+  }();
+  const auto asksAfterTheAnswer = [&](const std::string& course) {
+    ProgressGame g(course);
+    g.records.texts["player-1.txt"] = masha;
+    g.start();
+    g.answer("Маша");
+    return g.game().asked;
+  };
+  const auto has = [](const std::vector<Problem>& asked, Problem p) {
+    return std::find(asked.begin(), asked.end(), p) != asked.end();
+  };
+  // Practising, the first round asks what Маша missed; as chosen, the opening of 2 stays on the board.
+  EXPECT_TRUE(has(asksAfterTheAnswer("progress=keep&practise=missed"), (Problem{56, 8})));
+  EXPECT_FALSE(has(asksAfterTheAnswer("progress=keep"), (Problem{56, 8})));
+}
+
 }  // namespace
