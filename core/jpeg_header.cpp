@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "core/exif_orientation.h"
+#include "core/file_errors.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ enum Marker : int {
   TEM = 0x01,
 };
 
-[[noreturn]] void refuse(int code) { throw PictureError("JPEG error #" + std::to_string(code)); }
+[[noreturn]] void refuse(int code) { throw PictureError(jpegErrorText(code)); }
 
 // The bytes as the decoder's memory source gives them: once they run out, it inserts an end of
 // image marker, again and again.
@@ -289,8 +290,8 @@ void readApp1(Source& in, JpegHeader& header) {
 void refuseTooLarge(const std::string& path, long long width, long long height) {
   if (width * height <= kMaxPicturePixels) return;
   throw FileError("Cannot show file \"" + path + "\". Its picture of " + std::to_string(width) + " x " +
-                       std::to_string(height) + " pixels is larger than " +
-                       std::to_string(kMaxPicturePixels / 1'000'000) + " megapixels.");
+                  std::to_string(height) + " pixels is larger than " +
+                  std::to_string(kMaxPicturePixels / 1'000'000) + " megapixels.");
 }
 
 JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::string& path) {
@@ -336,5 +337,16 @@ JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::strin
           refuse(kJpegUnknownMarker);
         }
     }
+  }
+}
+
+JpegHeader checkJpegHeaderOfStart(std::span<const unsigned char> start, bool whole,
+                                  const std::function<std::vector<unsigned char>()>& readWhole,
+                                  const std::string& path) {
+  try {
+    return checkJpegHeader(start, path);
+  } catch (const PictureError&) {
+    if (whole) throw;
+    return checkJpegHeader(readWhole(), path);
   }
 }

@@ -33,6 +33,3 @@ struct PageFile {
 
 // At most the first `most` bytes of the file, as the page has it now; never waits.
 PageFile readPageFile(const std::string& path, std::size_t most);
-
-// The error of a file that cannot be read, as the desktop words it.
-std::string cannotOpen(const std::string& path, const std::string& reason);

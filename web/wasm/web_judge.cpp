@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/file_errors.h"
 #include "core/jpeg_header.h"
 #include "core/sound_limit.h"
 #include "core/wave_reader.h"
@@ -18,8 +19,6 @@ namespace {
 // The page holds a picture's file whole while the browser decodes it, as it holds a sound's while
 // it plays: a picture may be as large as a sound.
 constexpr std::int64_t kMaxPictureBytes = kMaxSoundBytes;
-// A picture's header ends where its first scan starts, within this many bytes in all but odd files.
-constexpr std::size_t kHeaderBytes = 256 * 1024;
 
 bool isPicture(const std::string& path) { return path.ends_with(".jpg"); }
 
@@ -66,20 +65,20 @@ EMSCRIPTEN_KEEPALIVE const char* kelmoraJudgeBinFile(const char* path, double si
   said.clear();
   const std::string name(path);
   if (size > kelmoraBinFileLimit(path)) {
-    said = isPicture(name) ? "Cannot open file \"" + name + "\". It is larger than " +
-                                 std::to_string(kMaxSoundMiB) + " MiB."
-                           : soundTooLargeMessage(name);
+    said = isPicture(name) ? pictureFileTooLargeMessage(name) : soundTooLargeMessage(name);
   } else {
     try {
       if (!isPicture(name)) {
         decodeWave(JudgedBytes(SIZE_MAX).span(), name);
       } else {
-        try {
-          checkJpegHeader(JudgedBytes(kHeaderBytes).span(), name);
-        } catch (const PictureError&) {
-          if (size <= kHeaderBytes) throw;
-          checkJpegHeader(JudgedBytes(SIZE_MAX).span(), name);
-        }
+        const JudgedBytes start(kJpegHeaderWindow);
+        checkJpegHeaderOfStart(
+            start.span(), size <= kJpegHeaderWindow,
+            [] {
+              const JudgedBytes whole(SIZE_MAX);
+              return std::vector<unsigned char>(whole.span().begin(), whole.span().end());
+            },
+            name);
       }
     } catch (const FileError& error) {
       said = error.what();

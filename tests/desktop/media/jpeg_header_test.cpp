@@ -235,3 +235,43 @@ TEST(JpegHeader, ReadsTheOrientationOfTheFirstExifBlock) {
     EXPECT_EQ(redBelow, c.orientation == 8);
   }
 }
+
+// A start that reads as cut short is judged again on the whole file; a whole file, or a start that
+// passes, is never read again.
+TEST(JpegHeader, AStartCutShortIsJudgedOnTheWholeFile) {
+  const Bytes start = cut(kBaseline, 20);
+  struct Case {
+    const char* what;
+    bool whole;
+    Bytes all;
+    bool passes;
+    int reads;
+  } cases[] = {
+      {"a start cut, the whole file good", false, kBaseline, true, 1},
+      {"a start cut, the whole file as cut", false, start, false, 1},
+      {"the whole file, cut short", true, start, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int reads = 0;
+    const auto readWhole = [&] {
+      ++reads;
+      return c.all;
+    };
+    if (c.passes) {
+      EXPECT_EQ(checkJpegHeaderOfStart(start, c.whole, readWhole, "a.jpg").width, 32);
+    } else {
+      EXPECT_THROW(checkJpegHeaderOfStart(start, c.whole, readWhole, "a.jpg"), PictureError);
+    }
+    EXPECT_EQ(reads, c.reads);
+  }
+  int reads = 0;
+  checkJpegHeaderOfStart(
+      kBaseline, false,
+      [&] {
+        ++reads;
+        return kBaseline;
+      },
+      "a.jpg");
+  EXPECT_EQ(reads, 0);
+}
