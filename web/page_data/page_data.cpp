@@ -1,6 +1,7 @@
 // kelmora-page-data: writes what the page's build takes from the core into one folder: the theme as
 // style sheet variables (theme.css) and as data (theme.json), and the Bin folder's file names
 // (bin_files.json), which the page needs before the game has loaded.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -65,8 +66,27 @@ std::string themeData() {
   return json + "\n  }\n}\n";
 }
 
-// The rounds' pictures with their melodies by number, the final's, the sounds a tap may play, and
-// every file in the order a game needs them.
+// Every picture, then every sound, in the order a teacher reads them: the rounds' by number, then the
+// others by name.
+std::vector<std::string> pictureFiles() {
+  std::vector<std::string> all;
+  for (int n = 0; n < kRoundPictures; ++n) all.push_back(picturePath(n));
+  all.push_back(picturePath(kFinalPicture));
+  return all;
+}
+
+std::vector<std::string> soundFiles() {
+  std::vector<std::string> others = tapSounds();
+  others.push_back(melodyPath(kFinalPicture));
+  std::sort(others.begin(), others.end());
+  std::vector<std::string> all;
+  for (int n = 0; n < kRoundPictures; ++n) all.push_back(melodyPath(n));
+  all.insert(all.end(), others.begin(), others.end());
+  return all;
+}
+
+// The rounds' pictures with their melodies by number, the final's, the sounds a tap may play, every
+// picture and every sound as a teacher reads them, and every file in the order a game needs them.
 std::string binData() {
   std::string json = "{\n  \"rounds\": [";
   for (int n = 0; n < kRoundPictures; ++n) {
@@ -74,6 +94,8 @@ std::string binData() {
   }
   json += "\n  ],\n  \"final\": " + texts({picturePath(kFinalPicture), melodyPath(kFinalPicture)}) + ",\n";
   json += "  \"tapSounds\": " + texts(tapSounds()) + ",\n";
+  json += "  \"pictures\": " + texts(pictureFiles()) + ",\n";
+  json += "  \"sounds\": " + texts(soundFiles()) + ",\n";
   return json + "  \"files\": " + texts(binFiles()) + "\n}\n";
 }
 

@@ -188,7 +188,7 @@ async function keep({ names, picks, notUsed }, onProgress) {
     if (error?.name === 'QuotaExceededError') throw new SetRefused('quota', { need });
     throw error;
   }
-  const set = { cache: name, pictures: usableOf(names, usable, 'Image'), sounds: usableOf(names, usable, 'Melody'), notUsed };
+  const set = { cache: name, pictures: usableOf(names, usable, binFiles.pictures), sounds: usableOf(names, usable, binFiles.sounds), notUsed };
   if (usable.size === 0) {
     await caches.delete(name);
     throw new SetRefused('noneUsable', { notUsed });
