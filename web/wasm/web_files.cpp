@@ -30,12 +30,6 @@ EM_JS(int, pageFileRead, (const char* path, double most, unsigned char** bytes, 
   return file.bytes ? 2 : 3;
 });
 
-std::string WebFiles::locate(std::string_view name) {
-  std::string path(name);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
-
 bool WebFiles::isFile(const std::string& path) { return pageFileExists(path.c_str()) != 0; }
 
 std::optional<std::string> WebFiles::readText(const std::string& path, std::size_t most) {

@@ -13,7 +13,6 @@
 // most.
 class WebFiles : public FileStore {
  public:
-  std::string locate(std::string_view name) override;
   bool isFile(const std::string& path) override;
   // The course of the page's link for the Bin folder's course file: a class link names the course
   // that a course file names on the desktop. None when the link names none, and for any other file.
