@@ -62,6 +62,8 @@ class Source {
   }
   // How far the data has been read; past its end while end markers are made up.
   std::size_t position() const { return pos_ + fake_; }
+  // The data ran out and end markers were made up.
+  bool ranOut() const { return fake_ > 0; }
 
  private:
   std::span<const unsigned char> data_;
@@ -294,9 +296,10 @@ void refuseTooLarge(const std::string& path, long long width, long long height) 
                   std::to_string(kMaxPicturePixels / 1'000'000) + " megapixels.");
 }
 
-JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::string& path) {
-  if (data.empty()) refuse(kJpegInputEmpty);
-  Source in(data);
+namespace {
+
+// The header read from SOI up to the first scan.
+JpegHeader readHeader(Source& in, const std::string& path) {
   if (in.byte() != 0xFF || in.byte() != SOI) refuse(kJpegNoSoi);
   Frame frame;
   std::array<bool, kTables> quantDefined{};
@@ -340,13 +343,24 @@ JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::strin
   }
 }
 
+}  // namespace
+
+JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::string& path) {
+  if (data.empty()) refuse(kJpegInputEmpty);
+  Source in(data);
+  return readHeader(in, path);
+}
+
 JpegHeader checkJpegHeaderOfStart(std::span<const unsigned char> start, bool whole,
-                                  const std::function<std::vector<unsigned char>()>& readWhole,
+                                  const std::function<std::vector<unsigned char>()>& readMore,
                                   const std::string& path) {
+  if (start.empty()) refuse(kJpegInputEmpty);
+  Source in(start);
   try {
-    return checkJpegHeader(start, path);
+    return readHeader(in, path);
   } catch (const PictureError&) {
-    if (whole) throw;
-    return checkJpegHeader(readWhole(), path);
+    // Refused before the start ran out: no more of the file can change that.
+    if (whole || !in.ranOut()) throw;
   }
+  return checkJpegHeader(readMore(), path);
 }

@@ -73,11 +73,12 @@ JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::strin
 // scan starts, within this many bytes in all but odd files.
 constexpr std::size_t kJpegHeaderWindow = 256 * 1024;
 
-// checkJpegHeader on a file's first bytes (`whole` when they are all of it). A start refused that
-// is not the whole file may only be cut short there: then the whole file, which `readWhole` gives,
-// decides, as the desktop's decoder, reading on, decides.
+// checkJpegHeader on a file's first bytes (`whole` when they are all of it). A start refused once
+// it ran out, and that is not the whole file, was only cut short there: then more of the file,
+// which `readMore` gives (all of it where the view can hold that), decides, as the desktop's
+// decoder, reading on, decides. A start refused before its end is refused whatever follows.
 JpegHeader checkJpegHeaderOfStart(std::span<const unsigned char> start, bool whole,
-                                  const std::function<std::vector<unsigned char>()>& readWhole,
+                                  const std::function<std::vector<unsigned char>()>& readMore,
                                   const std::string& path);
 
 // Throws FileError naming the file when a width x height picture is larger than any view
