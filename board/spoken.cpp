@@ -12,6 +12,16 @@ std::string trimmed(const std::string& line) {
 
 }  // namespace
 
+std::string messageAsRead(const TMemo& message) {
+  std::string read;
+  for (const std::string& line : message.Lines) {
+    const std::string words = trimmed(line);
+    if (words.empty()) continue;
+    read += (read.empty() ? "" : "\n") + words;
+  }
+  return read;
+}
+
 Spoken spokenOf(const Form& form, const PlacedControl& placed) {
   const TControl& c = *placed.control;
   Spoken s;
@@ -42,15 +52,10 @@ Spoken spokenOf(const Form& form, const PlacedControl& placed) {
       s.readOut = true;
       s.live = &c == &form.problemLine;
       break;
-    // Both lines, without the blanks that only place them.
     case ControlKind::Memo: {
       const auto& memo = static_cast<const TMemo&>(c);
       s.role = SpokenRole::Text;
-      for (const std::string& line : memo.Lines) {
-        const std::string words = trimmed(line);
-        if (words.empty()) continue;
-        s.name += (s.name.empty() ? "" : "\n") + words;
-      }
+      s.name = messageAsRead(memo);
       s.readOut = true;
       s.focusable = memo.TabStop;
       break;

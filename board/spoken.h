@@ -32,3 +32,6 @@ struct Spoken {
 
 // What a screen reader is told about one of the form's controls as it stands now.
 Spoken spokenOf(const Form& form, const PlacedControl& placed);
+
+// The message as it is read out: both lines without the blanks that only place them, apart by '\n'.
+std::string messageAsRead(const TMemo& message);

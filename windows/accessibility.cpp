@@ -106,11 +106,7 @@ MsaaSpoken WindowAccessibility::spoken(int node) {
   }
   const Node& n = nodes_[static_cast<std::size_t>(node)];
   const Spoken said = spokenNow(n);
-  // Windows writes a line end as CR LF.
-  for (const wchar_t c : widen(said.name)) {
-    if (c == L'\n') s.name += L'\r';
-    s.name += c;
-  }
+  s.name = widenLines(said.name);
   s.description = widen(said.description);
   switch (said.role) {
     case SpokenRole::Button:
