@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "core/exif_orientation.h"
+#include "core/file_errors.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ enum Marker : int {
   TEM = 0x01,
 };
 
-[[noreturn]] void refuse(int code) { throw PictureError("JPEG error #" + std::to_string(code)); }
+[[noreturn]] void refuse(int code) { throw PictureError(jpegErrorText(code)); }
 
 // The bytes as the decoder's memory source gives them: once they run out, it inserts an end of
 // image marker, again and again.
@@ -61,6 +62,8 @@ class Source {
   }
   // How far the data has been read; past its end while end markers are made up.
   std::size_t position() const { return pos_ + fake_; }
+  // The data ran out and end markers were made up.
+  bool ranOut() const { return fake_ > 0; }
 
  private:
   std::span<const unsigned char> data_;
@@ -289,13 +292,14 @@ void readApp1(Source& in, JpegHeader& header) {
 void refuseTooLarge(const std::string& path, long long width, long long height) {
   if (width * height <= kMaxPicturePixels) return;
   throw FileError("Cannot show file \"" + path + "\". Its picture of " + std::to_string(width) + " x " +
-                       std::to_string(height) + " pixels is larger than " +
-                       std::to_string(kMaxPicturePixels / 1'000'000) + " megapixels.");
+                  std::to_string(height) + " pixels is larger than " +
+                  std::to_string(kMaxPicturePixels / 1'000'000) + " megapixels.");
 }
 
-JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::string& path) {
-  if (data.empty()) refuse(kJpegInputEmpty);
-  Source in(data);
+namespace {
+
+// The header read from SOI up to the first scan.
+JpegHeader readHeader(Source& in, const std::string& path) {
   if (in.byte() != 0xFF || in.byte() != SOI) refuse(kJpegNoSoi);
   Frame frame;
   std::array<bool, kTables> quantDefined{};
@@ -337,4 +341,26 @@ JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::strin
         }
     }
   }
+}
+
+}  // namespace
+
+JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::string& path) {
+  if (data.empty()) refuse(kJpegInputEmpty);
+  Source in(data);
+  return readHeader(in, path);
+}
+
+JpegHeader checkJpegHeaderOfStart(std::span<const unsigned char> start, bool whole,
+                                  const std::function<std::vector<unsigned char>()>& readMore,
+                                  const std::string& path) {
+  if (start.empty()) refuse(kJpegInputEmpty);
+  Source in(start);
+  try {
+    return readHeader(in, path);
+  } catch (const PictureError&) {
+    // Refused before the start ran out: no more of the file can change that.
+    if (whole || !in.ranOut()) throw;
+  }
+  return checkJpegHeader(readMore(), path);
 }

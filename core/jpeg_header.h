@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 // What a decoder may hold of one picture. Only pictures that need whole-image buffers (progressive
 // or multi-scan ones) come near it: it takes a progressive photo of 40 to 80 megapixels, and the
@@ -66,6 +68,18 @@ struct JpegHeader {
 // decoder. Data cut short reads as the end of the image, as the decoder reads it. `path` is the
 // file's name as the game asked for it, for the message.
 JpegHeader checkJpegHeader(std::span<const unsigned char> data, const std::string& path);
+
+// How much of a picture's start a view reads to judge its header: a header ends where the first
+// scan starts, within this many bytes in all but odd files.
+constexpr std::size_t kJpegHeaderWindow = 256 * 1024;
+
+// checkJpegHeader on a file's first bytes (`whole` when they are all of it). A start refused once
+// it ran out, and that is not the whole file, was only cut short there: then more of the file,
+// which `readMore` gives (all of it where the view can hold that), decides, as the desktop's
+// decoder, reading on, decides. A start refused before its end is refused whatever follows.
+JpegHeader checkJpegHeaderOfStart(std::span<const unsigned char> start, bool whole,
+                                  const std::function<std::vector<unsigned char>()>& readMore,
+                                  const std::string& path);
 
 // Throws FileError naming the file when a width x height picture is larger than any view
 // decodes.

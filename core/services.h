@@ -2,6 +2,7 @@
 // tests. What else a view implements, and how it starts the game, is listed in core/view.h.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,9 +19,13 @@ class FileStore {
  public:
   virtual ~FileStore() = default;
   // The path under which the store has the file the game means by `name`, whose separators may be
-  // written "\": the name with "/" separators when the store has nothing better. Never throws but
-  // for memory.
-  virtual std::string locate(std::string_view name) = 0;
+  // written "\": the name with "/" separators when the store has nothing better, which is all a
+  // store that finds a name whatever its letter case gives. Never throws but for memory.
+  virtual std::string locate(std::string_view name) {
+    std::string path(name);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+  }
   // Whether the store has a regular file at `path`; Coming only from a store that fetches its files
   // and has waited a few frames for the answer. Never throws.
   virtual FileAnswer find(const std::string& path) = 0;

@@ -16,8 +16,9 @@ import { serveSite } from './serve_site.mjs';
 import { boardPainted, kDesktop, kHang } from './web_game.mjs';
 
 const kWindow = /<main id="window">[^]*?<\/main>/;
-// The control whose caption the game deals at random at every start: the problem.
-const kProblem = 'Panel1';
+// The control whose caption the game deals at random at every start: the problem line, the one
+// whose new words screen readers read out as they come.
+const kProblem = '[aria-live]';
 
 // The source of each picture on show and its width in pixels, by its control.
 const sources = (page) => page.$$eval('#client img', (images) =>
@@ -45,7 +46,7 @@ async function drawnWindow(url) {
       window.classList.remove('shown');
       if (!window.classList.length) window.removeAttribute('class');
       window.style.removeProperty('transform');
-      window.querySelector(`#${problem} > span`).textContent = '';
+      window.querySelector(`${problem} > span`).textContent = '';
       // The window is scaled to fit the viewport, its proportions kept: a picture w pixels wide
       // shows w times the smaller of the viewport's width over the window's and its height over
       // the window's.

@@ -9,6 +9,9 @@ namespace {
 
 // Screen readers find a gauge that changed by its own object id on the window.
 constexpr LONG kFirstNodeObject = 1;
+// EVENT_OBJECT_LIVEREGIONCHANGED, which Windows 8 brought; the older systems the game also runs on
+// pass it by.
+constexpr DWORD kLiveRegionChanged = 0x8019;
 
 template <class Function>
 Function oleacc(const char* name) {
@@ -34,7 +37,7 @@ void WindowAccessibility::makeNodes() {
   if (!nodes_.empty()) return;
   for (const PlacedControl& placed : controlsInCreationOrder(form_))
     nodes_.push_back(Node{placed, children_.childShowing(placed.control), nullptr, {}});
-  for (std::size_t i = 0; i < nodes_.size(); ++i) nodes_[i].told = spoken(static_cast<int>(i));
+  for (Node& node : nodes_) node.told = spokenNow(node);
 }
 
 bool WindowAccessibility::answer(HWND asked, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -79,17 +82,9 @@ IDispatch* WindowAccessibility::windowObject() {
   return window;
 }
 
-bool WindowAccessibility::isReadOut(const Node& node) const {
-  const TControl& c = *node.placed.control;
-  if (!c.Visible) return false;
-  switch (node.placed.kind) {
-    // A blank tile stands for nothing; pictures and the frame are decoration.
-    case ControlKind::Button: return !static_cast<const TxpButton&>(c).Caption.empty();
-    case ControlKind::Image:
-    case ControlKind::Bevel: return false;
-    default: return true;
-  }
-}
+bool WindowAccessibility::isReadOut(const Node& node) const { return spokenNow(node).readOut; }
+
+Spoken WindowAccessibility::spokenNow(const Node& node) const { return spokenOf(form_, node.placed); }
 
 std::vector<int> WindowAccessibility::readOut() {
   makeNodes();
@@ -100,55 +95,46 @@ std::vector<int> WindowAccessibility::readOut() {
   return shown;
 }
 
-Spoken WindowAccessibility::spoken(int node) {
-  Spoken s;
+// The board's table told through MSAA: roles, states and default actions as Windows' own
+// controls of the kind give them; a text reads only, a link is linked, a button presses.
+MsaaSpoken WindowAccessibility::spoken(int node) {
+  MsaaSpoken s;
   if (node == kClient) {
     s.name = widen(form_.Caption);
     if (GetFocus() == window_) s.state |= STATE_SYSTEM_FOCUSED;
     return s;
   }
   const Node& n = nodes_[static_cast<std::size_t>(node)];
-  const TControl& c = *n.placed.control;
-  s.role = ROLE_SYSTEM_STATICTEXT;
-  s.state = STATE_SYSTEM_READONLY;
-  switch (n.placed.kind) {
-    case ControlKind::Button: {
-      const auto& tile = static_cast<const TxpButton&>(c);
+  const Spoken said = spokenNow(n);
+  s.name = widenLines(said.name);
+  s.description = widen(said.description);
+  switch (said.role) {
+    case SpokenRole::Button:
       s.role = ROLE_SYSTEM_PUSHBUTTON;
-      s.name = widen(tile.Caption);
       s.defaultAction = L"Press";
-      s.state = STATE_SYSTEM_FOCUSABLE | (tile.Enabled ? 0 : STATE_SYSTEM_UNAVAILABLE);
+      s.state = said.enabled ? 0 : STATE_SYSTEM_UNAVAILABLE;
       break;
-    }
-    case ControlKind::Label: {
-      const auto& label = static_cast<const TLabel&>(c);
-      s.name = widen(label.Caption);
-      // A counter tells what it counts.
-      s.description = widen(label.Hint);
-      if (label.OnClick) {
-        s.role = ROLE_SYSTEM_LINK;
-        s.defaultAction = L"Jump";
-        s.state = STATE_SYSTEM_LINKED;
-      }
+    case SpokenRole::Link:
+      s.role = ROLE_SYSTEM_LINK;
+      s.defaultAction = L"Jump";
+      s.state = STATE_SYSTEM_LINKED;
       break;
-    }
-    case ControlKind::Panel: s.name = widen(static_cast<const TPanel&>(c).Caption); break;
-    // Both lines, without the blanks that only place them, as its window text holds them.
-    case ControlKind::Memo:
-      s.name = n.child != nullptr ? n.child->text : std::wstring();
-      if (static_cast<const TMemo&>(c).TabStop) s.state |= STATE_SYSTEM_FOCUSABLE;
+    case SpokenRole::Text:
+      s.role = ROLE_SYSTEM_STATICTEXT;
+      s.state = STATE_SYSTEM_READONLY;
       break;
-    case ControlKind::Gauge: {
-      const auto& gauge = static_cast<const TGauge&>(c);
+    case SpokenRole::ProgressBar:
       s.role = ROLE_SYSTEM_PROGRESSBAR;
-      s.name = widen(gauge.Hint);
-      s.value = std::to_wstring(gauge.Progress());
+      s.state = STATE_SYSTEM_READONLY;
+      s.value = std::to_wstring(said.value);
       break;
-    }
-    case ControlKind::Image:
-    case ControlKind::Bevel: s.role = ROLE_SYSTEM_GRAPHIC; break;
+    case SpokenRole::Decoration:
+      s.role = ROLE_SYSTEM_GRAPHIC;
+      s.state = STATE_SYSTEM_READONLY;
+      break;
   }
-  if (!isReadOut(n)) s.state |= STATE_SYSTEM_INVISIBLE;
+  if (said.focusable) s.state |= STATE_SYSTEM_FOCUSABLE;
+  if (!said.readOut) s.state |= STATE_SYSTEM_INVISIBLE;
   if (n.child != nullptr && n.child->hwnd != nullptr && GetFocus() == n.child->hwnd)
     s.state |= STATE_SYSTEM_FOCUSED;
   return s;
@@ -208,15 +194,20 @@ bool WindowAccessibility::focus(int node) {
   return GetFocus() == n.child->hwnd;
 }
 
-// Gauges are painted, so no window of theirs tells of a change: the window does.
+// Gauges are painted, so no window of theirs tells of a change: the window does. A live node's new
+// name is told as a live region's change, for the screen readers that read those unasked.
 void WindowAccessibility::sync() {
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     Node& node = nodes_[i];
-    if (node.placed.kind != ControlKind::Gauge) continue;
-    Spoken now = spoken(static_cast<int>(i));
+    const Spoken now = spokenNow(node);
     const LONG object = kFirstNodeObject + static_cast<LONG>(i);
-    if (now.value != node.told.value) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, object, CHILDID_SELF);
-    if (now.name != node.told.name) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, object, CHILDID_SELF);
-    node.told = std::move(now);
+    if (node.placed.kind == ControlKind::Gauge) {
+      if (now.value != node.told.value)
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, object, CHILDID_SELF);
+      if (now.name != node.told.name) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, object, CHILDID_SELF);
+    }
+    if (now.live && now.name != node.told.name)
+      NotifyWinEvent(kLiveRegionChanged, window_, object, CHILDID_SELF);
+    node.told = now;
   }
 }

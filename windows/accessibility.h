@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/control_order.h"
+#include "board/spoken.h"
 #include "windows/accessible_object.h"
 #include "windows/child_windows.h"
 #include "windows/placement.h"
@@ -36,7 +37,7 @@ class WindowAccessibility final : public AccessibleTree {
   // The child window a posted press names; null when it names none.
   ChildWindow* pressed(WPARAM node);
 
-  Spoken spoken(int node) override;
+  MsaaSpoken spoken(int node) override;
   std::vector<int> readOut() override;
   IDispatch* object(int node) override;
   IDispatch* windowObject() override;
@@ -51,10 +52,11 @@ class WindowAccessibility final : public AccessibleTree {
     PlacedControl placed;
     ChildWindow* child;  // null for a drawn-only control
     IAccessible* object = nullptr;
-    Spoken told;  // as screen readers last heard of it, for a gauge
+    Spoken told;  // as screen readers last heard of it
   };
   void makeNodes();
   bool isReadOut(const Node& node) const;
+  Spoken spokenNow(const Node& node) const;
   bool valid(int node) const { return node >= 0 && node < static_cast<int>(nodes_.size()); }
 
   Form& form_;

@@ -86,28 +86,28 @@ class AccessibleObject final : public IAccessible {
     return S_OK;
   }
   STDMETHODIMP get_accName(VARIANT child, BSTR* name) override {
-    return say(child, name, [](const Spoken& s) { return s.name; });
+    return say(child, name, [](const MsaaSpoken& s) { return s.name; });
   }
   STDMETHODIMP get_accValue(VARIANT child, BSTR* value) override {
-    return say(child, value, [](const Spoken& s) { return s.value; });
+    return say(child, value, [](const MsaaSpoken& s) { return s.value; });
   }
   STDMETHODIMP get_accDescription(VARIANT child, BSTR* description) override {
-    return say(child, description, [](const Spoken& s) { return s.description; });
+    return say(child, description, [](const MsaaSpoken& s) { return s.description; });
   }
   STDMETHODIMP get_accDefaultAction(VARIANT child, BSTR* action) override {
-    return say(child, action, [](const Spoken& s) { return s.defaultAction; });
+    return say(child, action, [](const MsaaSpoken& s) { return s.defaultAction; });
   }
   STDMETHODIMP get_accHelp(VARIANT child, BSTR* help) override {
-    return say(child, help, [](const Spoken&) { return std::wstring(); });
+    return say(child, help, [](const MsaaSpoken&) { return std::wstring(); });
   }
   STDMETHODIMP get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
-    return say(child, shortcut, [](const Spoken&) { return std::wstring(); });
+    return say(child, shortcut, [](const MsaaSpoken&) { return std::wstring(); });
   }
   STDMETHODIMP get_accRole(VARIANT child, VARIANT* role) override {
-    return number(child, role, [](const Spoken& s) { return s.role; });
+    return number(child, role, [](const MsaaSpoken& s) { return s.role; });
   }
   STDMETHODIMP get_accState(VARIANT child, VARIANT* state) override {
-    return number(child, state, [](const Spoken& s) { return s.state; });
+    return number(child, state, [](const MsaaSpoken& s) { return s.state; });
   }
   STDMETHODIMP get_accHelpTopic(BSTR* file, VARIANT, long* topic) override {
     if (file != nullptr) *file = nullptr;

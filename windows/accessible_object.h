@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-// What a screen reader is told of a node.
-struct Spoken {
+// What a screen reader is told of a node, in MSAA's terms.
+struct MsaaSpoken {
   long role = ROLE_SYSTEM_CLIENT;
   std::wstring name, description, value;
   std::wstring defaultAction;  // none when it has none
@@ -24,7 +24,7 @@ class AccessibleTree {
   static constexpr int kClient = -1;  // the window's client area, whose children are the controls
   static constexpr int kNone = -2;
 
-  virtual Spoken spoken(int node) = 0;
+  virtual MsaaSpoken spoken(int node) = 0;
   // The client area's children, in the order they are read.
   virtual std::vector<int> readOut() = 0;
   // The node's object, with a reference for the caller.

@@ -1,6 +1,7 @@
 // The child windows: made once as the form stands at start, then kept in line with their controls.
 #include "windows/child_windows.h"
 
+#include "board/spoken.h"
 #include "windows/wide_text.h"
 
 namespace {
@@ -9,13 +10,6 @@ constexpr int kFirstChildId = 1000;
 
 // Device pixels an AutoSize label keeps beyond its text's measured width.
 constexpr int kInkRoom = 2;
-
-std::wstring trimmed(const std::string& line) {
-  std::wstring text = widen(line);
-  const auto first = text.find_first_not_of(L' ');
-  if (first == std::wstring::npos) return {};
-  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
 
 }  // namespace
 
@@ -120,12 +114,8 @@ ChildWindows::Description ChildWindows::describe(const ChildWindow& child) const
     }
     case ChildKind::Memo: {
       const auto& memo = static_cast<const TMemo&>(c);
-      // What a screen reader reads: both lines, without the blanks that only place them.
-      for (const std::string& line : memo.Lines) {
-        const std::wstring words = trimmed(line);
-        if (words.empty()) continue;
-        look.text += (look.text.empty() ? L"" : L"\r\n") + words;
-      }
+      // What a screen reader reads.
+      look.text = widenLines(messageAsRead(memo));
       look.lines = memo.Lines;
       look.font = memo.Font;
       look.color = memo.Color;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/file_errors.h"
 #include "core/jpeg_header.h"
 #include "core/resampler.h"
 #include "windows/com_apartment.h"
@@ -25,9 +26,9 @@
 namespace {
 
 // A file up to this size is read whole for the header check and decoded from memory; a larger
-// one has its first MiB checked (no JPEG's markers come near that) and is decoded from disk.
+// one has its start checked (and, where its header runs past that, this much of it) and is decoded
+// from disk.
 constexpr std::uint64_t kWholeFile = 64u << 20;
-constexpr std::uint64_t kHeaderPart = 1u << 20;
 constexpr UINT kBandRows = 32;
 constexpr UINT kBgra = 4;
 
@@ -41,11 +42,7 @@ struct Com {
   T** out() { return &p; }
 };
 
-[[noreturn]] void fileError(const char* what, const std::string& path, DWORD error) {
-  throw FileError(std::string(what) + " file \"" + path + "\". " + systemErrorText(error));
-}
-
-[[noreturn]] void refuse(int code) { throw PictureError("JPEG error #" + std::to_string(code)); }
+[[noreturn]] void refuse(int code) { throw PictureError(jpegErrorText(code)); }
 
 // A failing WIC call on a picture whose header passed: data the decoder cannot use.
 void check(HRESULT result) {
@@ -70,16 +67,22 @@ CheckedFile readChecked(const std::string& path) {
   CheckedFile checked;
   {
     const ReadOnlyFile file(path);
-    if (!file.opened()) fileError("Cannot open", path, GetLastError());
+    if (!file.opened()) throw FileError(cannotOpenFile(path, systemErrorText(GetLastError())));
     const std::int64_t size = file.size();
-    if (size < 0) fileError("Cannot read", path, GetLastError());
+    if (size < 0) throw FileError(cannotReadFile(path, systemErrorText(GetLastError())));
     checked.whole = static_cast<std::uint64_t>(size) <= kWholeFile;
-    if (!file.readStart(checked.whole ? static_cast<std::uint64_t>(size) : kHeaderPart, checked.bytes))
-      fileError("Cannot read", path, GetLastError());
+    if (!file.readStart(checked.whole ? static_cast<std::uint64_t>(size) : kJpegHeaderWindow, checked.bytes))
+      throw FileError(cannotReadFile(path, systemErrorText(GetLastError())));
   }
   // Refused before the decoder sees it, which holds the whole frame: a picture larger than any view
   // decodes among the rest.
-  checked.orientation = checkJpegHeader(checked.bytes, path).orientation;
+  const auto readMore = [&path] {
+    std::vector<unsigned char> bytes;
+    if (!ReadOnlyFile(path).readStart(kWholeFile, bytes))
+      throw FileError(cannotReadFile(path, systemErrorText(GetLastError())));
+    return bytes;
+  };
+  checked.orientation = checkJpegHeaderOfStart(checked.bytes, checked.whole, readMore, path).orientation;
   return checked;
 }
 

@@ -19,3 +19,12 @@ std::string narrow(std::wstring_view utf16) {
                       nullptr);
   return text;
 }
+
+std::wstring widenLines(std::string_view utf8) {
+  std::wstring lines;
+  for (const wchar_t c : widen(utf8)) {
+    if (c == L'\n') lines += L'\r';
+    lines += c;
+  }
+  return lines;
+}

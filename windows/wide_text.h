@@ -6,3 +6,5 @@
 
 std::wstring widen(std::string_view utf8);
 std::string narrow(std::wstring_view utf16);
+// UTF-8 lines apart by '\n' as Windows writes them, apart by CR LF.
+std::wstring widenLines(std::string_view utf8);

@@ -7,12 +7,6 @@
 
 #include "windows/wide_text.h"
 
-std::string WindowsFiles::locate(std::string_view name) {
-  std::string path(name);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
-
 FileAnswer WindowsFiles::find(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(widen(path).c_str());
   const bool file = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;

@@ -9,8 +9,6 @@
 
 class WindowsFiles : public FileStore {
  public:
-  // The name with "/" separators, as the game's messages show it.
-  std::string locate(std::string_view name) override;
   // An existing file that is not a folder.
   FileAnswer find(const std::string& path) override;
   std::optional<std::string> readText(const std::string& path, std::size_t most) override;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/errors.h"
+#include "core/file_errors.h"
 #include "core/sound_limit.h"
 #include "core/wave_reader.h"
 #include "windows/read_only_file.h"
@@ -81,14 +82,12 @@ void WinmmSoundDevice::open(const std::string& path) {
   std::vector<unsigned char> bytes;
   {
     const ReadOnlyFile file(path);
-    if (!file.opened())
-      throw SoundError("Cannot open file \"" + path + "\". " + systemErrorText(GetLastError()));
+    if (!file.opened()) throw SoundError(cannotOpenFile(path, systemErrorText(GetLastError())));
     const std::int64_t size = file.size();
-    if (size < 0)
-      throw SoundError("Cannot read file \"" + path + "\". " + systemErrorText(GetLastError()));
+    if (size < 0) throw SoundError(cannotReadFile(path, systemErrorText(GetLastError())));
     if (size > kMaxSoundBytes) throw SoundError(soundTooLargeMessage(path));
     if (!file.readStart(static_cast<std::uint64_t>(size), bytes))
-      throw SoundError("Cannot read file \"" + path + "\". " + systemErrorText(GetLastError()));
+      throw SoundError(cannotReadFile(path, systemErrorText(GetLastError())));
   }
   const PcmSound sound = decodeWave(bytes, path);
   bytes = {};  // the file goes before its decoded copy is made

@@ -1,5 +1,6 @@
-// Each control widget as a screen reader sees it: the role, name, description and value of what it
-// shows, read out unless it is decoration; buttons and links with the press action.
+// Each control widget as a screen reader sees it: the board's table of what is spoken, told through
+// Qt's accessibility (role, name, description, value, the press action). Qt has no live region: a
+// new problem is heard by the name change every control sends.
 #include "desktop/qt/accessibility.h"
 
 #include <QAccessibleValueInterface>
@@ -9,19 +10,31 @@
 
 namespace {
 
+QAccessible::Role qtRole(SpokenRole role) {
+  switch (role) {
+    case SpokenRole::Decoration: return QAccessible::Graphic;
+    case SpokenRole::Text: return QAccessible::StaticText;
+    case SpokenRole::Link: return QAccessible::Link;
+    case SpokenRole::Button: return QAccessible::Button;
+    case SpokenRole::ProgressBar: return QAccessible::ProgressBar;
+  }
+  return QAccessible::Graphic;
+}
+
 class ControlAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  explicit ControlAccessible(ControlWidget* widget) : QAccessibleWidget(widget, widget->spoken().role) {}
+  explicit ControlAccessible(ControlWidget* widget)
+      : QAccessibleWidget(widget, qtRole(widget->spoken().role)) {}
 
-  QAccessible::Role role() const override { return spoken().role; }
+  QAccessible::Role role() const override { return qtRole(spoken().role); }
 
   QString text(QAccessible::Text t) const override {
     const Spoken s = spoken();
     switch (t) {
-      case QAccessible::Name: return s.name;
-      case QAccessible::Description: return s.description;
+      case QAccessible::Name: return QString::fromStdString(s.name);
+      case QAccessible::Description: return QString::fromStdString(s.description);
       case QAccessible::Value:
-        return s.role == QAccessible::ProgressBar ? QString::number(s.value) : QString();
+        return s.role == SpokenRole::ProgressBar ? QString::number(s.value) : QString();
       default: return QAccessibleWidget::text(t);
     }
   }
@@ -34,12 +47,12 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleValueInter
 
   QStringList actionNames() const override {
     QStringList names = QAccessibleWidget::actionNames();
-    if (pressable()) names.prepend(pressAction());
+    if (spoken().pressable()) names.prepend(pressAction());
     return names;
   }
 
   void doAction(const QString& name) override {
-    if (name == pressAction() && pressable()) {
+    if (name == pressAction() && spoken().pressable()) {
       control()->press();
       return;
     }
@@ -47,7 +60,7 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleValueInter
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ValueInterface && spoken().role == QAccessible::ProgressBar) {
+    if (type == QAccessible::ValueInterface && spoken().role == SpokenRole::ProgressBar) {
       return static_cast<QAccessibleValueInterface*>(this);
     }
     return QAccessibleWidget::interface_cast(type);
@@ -63,10 +76,6 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleValueInter
  private:
   ControlWidget* control() const { return static_cast<ControlWidget*>(widget()); }
   Spoken spoken() const { return control()->spoken(); }
-  bool pressable() const {
-    const QAccessible::Role role = spoken().role;
-    return role == QAccessible::Button || role == QAccessible::Link;
-  }
 };
 
 QAccessibleInterface* controlAccessible(const QString& /*className*/, QObject* object) {

@@ -1,6 +1,7 @@
 // The shared part of the control widgets: placement, visibility, cursor and the pointer.
 #include "desktop/qt/control_widget.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,6 @@
 // The base of every control's widget: it follows one control's data and hands its input to the input rules.
 #pragma once
 
-#include <QAccessible>
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -9,17 +8,8 @@
 #include <optional>
 
 #include "board/input_rules.h"
+#include "board/spoken.h"
 #include "core/controls.h"
-
-// What a screen reader is told about a control.
-struct Spoken {
-  QAccessible::Role role = QAccessible::Graphic;
-  QString name;
-  QString description;
-  bool readOut = false;                     // drawn-only decoration and blank tiles are not read out
-  int value = 0, minimum = 0, maximum = 0;  // a progress bar's
-  bool operator==(const Spoken&) const = default;
-};
 
 class ControlWidget : public QWidget {
  public:
@@ -30,8 +20,13 @@ class ControlWidget : public QWidget {
 
   TControl& control() const { return control_; }
 
-  // What a screen reader is told; by default the control is decoration, not read out.
-  virtual Spoken spoken() const { return {}; }
+  // Screen readers are told what the board's table says of the control, as `kind` of `form`.
+  void speakFor(const Form& form, ControlKind kind) {
+    form_ = &form;
+    kind_ = kind;
+  }
+  // What a screen reader is told; nothing before speakFor.
+  Spoken spoken() const { return form_ != nullptr ? spokenOf(*form_, {&control_, kind_}) : Spoken{}; }
   // The colour its text is painted in, for a control that shows a text.
   virtual std::optional<QColor> textColour() const { return std::nullopt; }
   // A screen reader's press action: a click, for the controls that take one.
@@ -63,6 +58,8 @@ class ControlWidget : public QWidget {
   void announce();
 
   TControl& control_;
+  const Form* form_ = nullptr;
+  ControlKind kind_ = ControlKind::Image;
   Spoken spoken_;  // as last announced
   InputRules& input_;
   bool inside_ = false;  // the pointer is over the control, as last told to the input rules

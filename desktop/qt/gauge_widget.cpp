@@ -15,17 +15,6 @@ void GaugeWidget::sync() {
   follow(look_, Look{gauge_.PercentDone(), toQColor(gauge_.ForeColor)});
 }
 
-// A progress bar named by what it counts.
-Spoken GaugeWidget::spoken() const {
-  return {QAccessible::ProgressBar,
-          QString::fromStdString(gauge_.Hint),
-          QString(),
-          true,
-          gauge_.Progress(),
-          gauge_.MinValue,
-          gauge_.MaxValue};
-}
-
 void GaugeWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), toQColor(Shade::GaugeWell));

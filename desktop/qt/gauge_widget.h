@@ -9,7 +9,6 @@ class GaugeWidget : public ControlWidget {
  public:
   GaugeWidget(TGauge& gauge, InputRules& input, QWidget* parent);
   void sync() override;
-  Spoken spoken() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -17,12 +17,6 @@ void LabelWidget::sync() {
   ControlWidget::sync();
 }
 
-// A text, or a link where a click opens something; the counters say what they count.
-Spoken LabelWidget::spoken() const {
-  return {label_.OnClick ? QAccessible::Link : QAccessible::StaticText,
-          QString::fromStdString(label_.Caption), QString::fromStdString(label_.Hint), true};
-}
-
 std::optional<QColor> LabelWidget::textColour() const { return look_.colour; }
 
 // Measured once per caption and font, and only for AutoSize labels: laying text out is the costly

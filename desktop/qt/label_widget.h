@@ -12,7 +12,6 @@ class LabelWidget : public ControlWidget {
  public:
   LabelWidget(TLabel& label, InputRules& input, QWidget* parent);
   void sync() override;
-  Spoken spoken() const override;
   std::optional<QColor> textColour() const override;
 
  protected:

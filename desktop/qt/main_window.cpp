@@ -84,6 +84,7 @@ void MainWindow::createControls() {
       case ControlKind::Panel: widget = new PanelWidget(static_cast<TPanel&>(c), input_, client_); break;
       case ControlKind::Memo: widget = new MemoWidget(static_cast<TMemo&>(c), input_, client_); break;
     }
+    widget->speakFor(form_, placed.kind);
     controls_.push_back(widget);
   }
 }

@@ -3,7 +3,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QStringList>
 
 #include "desktop/qt/colors.h"
 
@@ -18,16 +17,6 @@ void MemoWidget::sync() {
   follow(look_, Look{QString::fromStdString(memo_.Lines[0]), QString::fromStdString(memo_.Lines[1]),
                      toQFont(memo_.Font), toQColor(memo_.Font.Color), toQColor(memo_.Color),
                      memo_.Alignment == TAlignment::taCenter});
-}
-
-// Both lines, without the blanks that only place them.
-Spoken MemoWidget::spoken() const {
-  QStringList lines;
-  for (const std::string& line : memo_.Lines) {
-    const QString text = QString::fromStdString(line).trimmed();
-    if (!text.isEmpty()) lines.append(text);
-  }
-  return {QAccessible::StaticText, lines.join(QLatin1Char('\n')), QString(), true};
 }
 
 std::optional<QColor> MemoWidget::textColour() const { return look_.colour; }

@@ -11,7 +11,6 @@ class MemoWidget : public ControlWidget {
  public:
   MemoWidget(TMemo& memo, InputRules& input, QWidget* parent);
   void sync() override;
-  Spoken spoken() const override;
   std::optional<QColor> textColour() const override;
 
  protected:

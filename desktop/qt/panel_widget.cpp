@@ -17,10 +17,6 @@ void PanelWidget::sync() {
                      toQColor(panel_.Font.Color), toQColor(panel_.Color), panel_.BevelOuter});
 }
 
-Spoken PanelWidget::spoken() const {
-  return {QAccessible::StaticText, QString::fromStdString(panel_.Caption), QString(), true};
-}
-
 std::optional<QColor> PanelWidget::textColour() const { return look_.colour; }
 
 void PanelWidget::paintEvent(QPaintEvent*) {

@@ -11,7 +11,6 @@ class PanelWidget : public ControlWidget {
  public:
   PanelWidget(TPanel& panel, InputRules& input, QWidget* parent);
   void sync() override;
-  Spoken spoken() const override;
   std::optional<QColor> textColour() const override;
 
  protected:

@@ -24,12 +24,6 @@ void XpButtonWidget::sync() {
               button_.Enabled, button_.Pressed, button_.Hovered, button_.Focused});
 }
 
-// A push button named by its caption; a blank tile is not read out.
-Spoken XpButtonWidget::spoken() const {
-  const QString caption = QString::fromStdString(button_.Caption);
-  return {QAccessible::Button, caption, QString(), !caption.isEmpty()};
-}
-
 // A tile that takes no click greys its caption.
 std::optional<QColor> XpButtonWidget::textColour() const {
   return look_.enabled ? look_.colour : toQColor(Shade::CaptionDisabled);

@@ -11,7 +11,6 @@ class XpButtonWidget : public ControlWidget {
  public:
   XpButtonWidget(TxpButton& button, InputRules& input, QWidget* parent);
   void sync() override;
-  Spoken spoken() const override;
   std::optional<QColor> textColour() const override;
 
  protected:

@@ -38,8 +38,7 @@ std::optional<std::string> entryIgnoringCase(const fs::path& folder, const std::
 }  // namespace
 
 std::string DiskFiles::locate(std::string_view name) {
-  std::string path(name);
-  std::replace(path.begin(), path.end(), '\\', '/');
+  const std::string path = FileStore::locate(name);
   if (present(path)) return path;
 
   fs::path matched;

@@ -21,6 +21,7 @@
 
 #include "core/errors.h"
 #include "core/exif_orientation.h"
+#include "core/file_errors.h"
 #include "core/jpeg_header.h"
 #include "core/resampler.h"
 
@@ -50,7 +51,7 @@ struct ErrorManager {
 // Warnings are dropped: corrupt or missing data decodes as gray, and the picture is still shown.
 void ignoreMessage(j_common_ptr, int) {}
 
-[[noreturn]] void throwDecoderError(int code) { throw PictureError("JPEG error #" + std::to_string(code)); }
+[[noreturn]] void throwDecoderError(int code) { throw PictureError(jpegErrorText(code)); }
 
 // One decompression. Every libjpeg call goes through run(): an error longjmps back there, out of
 // C frames only, and is thrown from there as PictureError; libjpeg's memory is released on the way out.
@@ -99,9 +100,11 @@ void cmykToRgb(const JSAMPLE* cmyk, JSAMPLE* rgb, JDIMENSION width) {
 
 // --- Files ------------------------------------------------------------------------------------
 
-[[noreturn]] void throwFileError(const char* what, const std::string& path, int error) {
-  throw FileError(std::string(what) + " file \"" + path + "\". " +
-                       std::generic_category().message(error));
+[[noreturn]] void throwCannotOpen(const std::string& path, int error) {
+  throw FileError(cannotOpenFile(path, std::generic_category().message(error)));
+}
+[[noreturn]] void throwCannotRead(const std::string& path, int error) {
+  throw FileError(cannotReadFile(path, std::generic_category().message(error)));
 }
 
 struct OpenFile {
@@ -254,12 +257,12 @@ BitmapPtr decodeJpeg(std::span<const unsigned char> data, int width, int height,
 
 BitmapPtr JpegPictureLoader::loadFile(const std::string& path, int width, int height) {
   const OpenFile file(path);
-  if (file.fd < 0) throwFileError("Cannot open", path, errno);
+  if (file.fd < 0) throwCannotOpen(path, errno);
   FileSource source(file.fd);
   try {
     return decode([&](jpeg_decompress_struct& info) { source.attach(info); }, width, height, path);
   } catch (const PictureError&) {
-    if (source.readError() != 0) throwFileError("Cannot read", path, source.readError());
+    if (source.readError() != 0) throwCannotRead(path, source.readError());
     throw;
   }
 }

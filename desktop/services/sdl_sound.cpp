@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/file_errors.h"
 #include "core/sound_limit.h"
 #include "core/wave_reader.h"
 
@@ -86,26 +87,28 @@ std::string sdlError() {
   return text != nullptr && *text != '\0' ? text : "Unknown error code";
 }
 
-[[noreturn]] void fileError(const char* what, const std::string& path, int error) {
-  throw SoundError(std::string(what) + " file \"" + path + "\". " +
-                        std::generic_category().message(error));
+[[noreturn]] void cannotOpen(const std::string& path, int error) {
+  throw SoundError(cannotOpenFile(path, std::generic_category().message(error)));
+}
+[[noreturn]] void cannotRead(const std::string& path, int error) {
+  throw SoundError(cannotReadFile(path, std::generic_category().message(error)));
 }
 
 // The whole file, refused before it is read when it is larger than any melody needs (an hour of CD
 // sound is 600 MiB).
 std::vector<unsigned char> readSoundFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fileError("Cannot open", path, errno);
+  if (fd < 0) cannotOpen(path, errno);
   const std::unique_ptr<const int, void (*)(const int*)> closer(&fd, [](const int* f) { ::close(*f); });
   struct stat status {};
-  if (::fstat(fd, &status) != 0) fileError("Cannot read", path, errno);
+  if (::fstat(fd, &status) != 0) cannotRead(path, errno);
   if (status.st_size > kMaxSoundBytes) throw SoundError(soundTooLargeMessage(path));
   std::vector<unsigned char> bytes(static_cast<std::size_t>(status.st_size));
   std::size_t have = 0;
   while (have < bytes.size()) {
     const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) fileError("Cannot read", path, errno);
+    if (got < 0) cannotRead(path, errno);
     if (got == 0) break;  // shorter than it was a moment ago
     have += static_cast<std::size_t>(got);
   }

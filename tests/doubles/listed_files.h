@@ -1,7 +1,6 @@
 // A file store double: the files a test lists are there, by their names with "/" separators.
 #pragma once
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -13,11 +12,6 @@ class ListedFiles : public FileStore {
   std::set<std::string> present;
   std::map<std::string, std::string> texts;  // present with these contents
 
-  std::string locate(std::string_view name) override {
-    std::string path(name);
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-  }
   std::set<std::string> coming;  // still on their way
   FileAnswer find(const std::string& path) override {
     if (coming.count(path) != 0) return FileAnswer::Coming;

@@ -198,8 +198,11 @@ describe('accessibility', () => {
     }
   });
 
-  test('blank tiles are left out for screen readers; the gauges are named by what they count', async (t) => {
+  test('blank tiles and pictures are left out for screen readers; the problem line speaks up; the gauges are named by what they count', async (t) => {
     const game = await openGame(t, site.url);
+    for (const id of ['Image1', 'Image2', 'Bevel1']) assert.equal((await spoken(game, id)).hidden, true, id);
+    const live = await game.page.$$eval('[aria-live]', (all) => all.map((e) => [e.id, e.getAttribute('aria-live')]));
+    assert.deepEqual(live, [['Panel1', 'polite']]);
     for (const id of kBoardTiles) {
       const tile = await spoken(game, id);
       const blank = tile.name === '';

@@ -62,13 +62,15 @@ describe('the page and the protocol', () => {
       const module = path.join(folder, 'protocol.mjs');
       execFileSync('python3', [path.join(root, 'tools/protocol.py'), 'script', path.join(root, 'web/protocol.json'), module]);
       const protocol = await import(pathToFileURL(module));
-      const label = '4\x1f5\x1f60\x1f70\x1f1\x1f0\x1fTen\x1fLiberation Sans\x1f13\x1f1\x1f0\x1f#ff0000\x1f1\x1f0\x1fhint\x1f1\x1f';
+      const label = '4\x1f5\x1f60\x1f70\x1f1\x1f0\x1flink\x1fTen\x1fhint\x1f1\x1f0\x1f0\x1f0\x1f0\x1f' +
+        'Ten\x1fLiberation Sans\x1f13\x1f1\x1f0\x1f#ff0000\x1f1\x1f0\x1f';
       const look = protocol.readLook('label', protocol.splitLook(label));
       assert.deepEqual(look, {
-        left: 4, top: 5, width: 60, height: 70, visible: true, hand: false, caption: 'Ten',
-        font: ['Liberation Sans', '13', '1', '0', '#ff0000'], centred: true, autoSize: false, hint: 'hint', link: true,
+        left: 4, top: 5, width: 60, height: 70, visible: true, hand: false,
+        role: 'link', name: 'Ten', description: 'hint', readOut: true, live: false, value: 0, minimum: 0, maximum: 0,
+        caption: 'Ten', font: ['Liberation Sans', '13', '1', '0', '#ff0000'], centred: true, autoSize: false,
       });
-      assert.equal(protocol.everyWidth, 6);
+      assert.equal(protocol.everyWidth, 14);
       assert.deepEqual(protocol.kinds, Object.keys(definition.kinds));
       const window = protocol.readWindow('Game\x1f#c0c0c0\x1fRU\x1f1\x1fru\x1fEN\x1f0\x1fen\x1f');
       assert.deepEqual(window, {

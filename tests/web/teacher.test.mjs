@@ -286,7 +286,7 @@ describe('a teacher\'s own pictures and melodies', () => {
         zip: zipOf(await aSet(game, 'Bin/', { 'Melody/9.wav': null }).then((set) => [...set, { name: 'Bin/Melody/9.wav', data: Buffer.alloc(huge), statedSize: 4000 }])),
         said: /Bin\/Melody\/9\.wav распаковывается в больше, чем заявлено/,
       },
-      { what: 'nothing under the game\'s names', zip: zipOf([{ name: 'Bin/Image/cat.jpg', data: 'x' }, { name: 'readme.txt', data: 'x' }]), said: /Не найдено ни одной картинки или мелодии/ },
+      { what: 'nothing under the game\'s names', zip: zipOf([{ name: 'Bin/Image/cat.jpg', data: 'x' }, { name: 'readme.txt', data: 'x' }]), said: /^Не найдено ни одной картинки или мелодии с именами, которые ищет игра: Bin\/Image\/0\.jpg … 24\.jpg, 26\.jpg и Bin\/Melody\/0\.wav … 24\.wav, 01\.wav, 02\.wav, 03\.wav, 26\.wav\. / },
       {
         what: 'only broken files, and names that climb out',
         zip: zipOf([{ name: 'Bin/Image/0.jpg', data: 'not a picture' }, { name: '../Image/1.jpg', data: 'x' }, { name: '/Image/2.jpg', data: 'x' }]),

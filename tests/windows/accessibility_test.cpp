@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/spoken.h"
 #include "core/game_fixture.h"
 #include "windows/main_window.h"
 #include "windows/wide_text.h"
@@ -237,6 +238,30 @@ TEST_F(ScreenReader, ReadsTheWindowAtStartUpAsTheDesktopDoes) {
 }
 
 // What the focus events lead a screen reader to: each child window's own object.
+// MSAA hands on what the board's table says: the controls it reads out, in creation order, each by
+// its name, its description and the press it takes; a line end written as Windows writes it.
+TEST_F(ScreenReader, TheChildrenAreWhatTheBoardsTableReadsOut) {
+  g.run([this] {
+    g.form.message.Lines = {"  Great!", "  Again"};
+    g.form.message.Visible = true;
+  });
+  struct Told {
+    std::string name, description;
+    bool pressable;
+    bool operator==(const Told&) const = default;
+  };
+  std::vector<Told> table, heard;
+  for (const PlacedControl& placed : controlsInCreationOrder(g.form)) {
+    const Spoken s = spokenOf(g.form, placed);
+    if (!s.readOut) continue;
+    std::string name;
+    for (const char c : s.name) name += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    table.push_back({name, s.description, s.pressable()});
+  }
+  for (const Heard& h : children()) heard.push_back({h.name, h.description, !h.action.empty()});
+  EXPECT_EQ(heard, table);
+}
+
 TEST_F(ScreenReader, EachTileWindowIsTheButtonItShows) {
   int tiles = 0, blanks = 0;
   for (HWND child = GetWindow(window->hwnd(), GW_CHILD); child != nullptr;

@@ -59,7 +59,7 @@
     document.getElementById('loadFailure').hidden = false;
   };
 
-  // The sky is the page's largest picture: it and the fonts come first, and the rest once the sky is
+  // The sky is the page's largest picture, which the build marks to be fetched first: it and the fonts come first, and the rest once the sky is
   // on screen, as the browser tells where it can; elsewhere two frames after the sky was decoded.
   // The rest is the page's script, the game's worker, the other pictures of the start-up look (the build gives them their
   // sources as data-src and data-srcset) and the head's links kept for after the sky. A tap, a page
@@ -87,7 +87,7 @@
   addEventListener('keydown', fetchRest, { capture: true, once: true });
   addEventListener('DOMContentLoaded', () => {
     document.getElementById('loadAgain').addEventListener('click', () => location.reload());
-    const sky = document.querySelector('#Image2 img');
+    const sky = document.querySelector('#client img[fetchpriority="high"]');
     if (!sky || document.visibilityState === 'hidden') return fetchRest();
     setTimeout(fetchRest, 3000);
     sky.addEventListener('error', fetchRest);

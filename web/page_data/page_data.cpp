@@ -66,8 +66,28 @@ std::string themeData() {
   return json + "\n  }\n}\n";
 }
 
-// The rounds' pictures with their melodies by number, the final's, the sounds a tap may play,
-// every file in the order a game needs them, and the course's file.
+// Every picture, then every sound, in the order a teacher reads them: the rounds' by number, then the
+// others by name.
+std::vector<std::string> pictureFiles() {
+  std::vector<std::string> all;
+  for (int n = 0; n < kRoundPictures; ++n) all.push_back(picturePath(n));
+  all.push_back(picturePath(kFinalPicture));
+  return all;
+}
+
+std::vector<std::string> soundFiles() {
+  std::vector<std::string> others = tapSounds();
+  others.push_back(melodyPath(kFinalPicture));
+  std::sort(others.begin(), others.end());
+  std::vector<std::string> all;
+  for (int n = 0; n < kRoundPictures; ++n) all.push_back(melodyPath(n));
+  all.insert(all.end(), others.begin(), others.end());
+  return all;
+}
+
+// The rounds' pictures with their melodies by number, the final's, the sounds a tap may play, every
+// picture and every sound as a teacher reads them, every file in the order a game needs them, and
+// the course's file.
 std::string binData() {
   std::string json = "{\n  \"rounds\": [";
   for (int n = 0; n < kRoundPictures; ++n) {
@@ -75,6 +95,8 @@ std::string binData() {
   }
   json += "\n  ],\n  \"final\": " + texts({picturePath(kFinalPicture), melodyPath(kFinalPicture)}) + ",\n";
   json += "  \"tapSounds\": " + texts(tapSounds()) + ",\n";
+  json += "  \"pictures\": " + texts(pictureFiles()) + ",\n";
+  json += "  \"sounds\": " + texts(soundFiles()) + ",\n";
   std::string course = kCourseFile;
   std::replace(course.begin(), course.end(), '\\', '/');
   json += "  \"course\": " + inQuotes(course) + ",\n";

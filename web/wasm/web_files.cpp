@@ -30,12 +30,6 @@ EM_JS(int, pageFileRead, (const char* path, double most, unsigned char** bytes, 
   return file.bytes ? 2 : 3;
 });
 
-std::string WebFiles::locate(std::string_view name) {
-  std::string path(name);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
-
 FileAnswer WebFiles::find(const std::string& path) {
   switch (pageFileExists(path.c_str())) {
     case 0: return FileAnswer::Absent;
@@ -53,7 +47,8 @@ PageFile readPageFile(const std::string& path, std::size_t most) {
   unsigned char* buffer = nullptr;
   double size = 0;
   PageFile file;
-  file.state = static_cast<PageFile::State>(pageFileRead(path.c_str(), static_cast<double>(most), &buffer, &size));
+  file.state =
+      static_cast<PageFile::State>(pageFileRead(path.c_str(), static_cast<double>(most), &buffer, &size));
   if (file.state == PageFile::State::Bytes) {
     file.bytes.assign(buffer, buffer + std::min<std::size_t>(most, static_cast<std::size_t>(size)));
     file.whole = file.bytes.size() == static_cast<std::size_t>(size);
@@ -62,8 +57,4 @@ PageFile readPageFile(const std::string& path, std::size_t most) {
   }
   std::free(buffer);
   return file;
-}
-
-std::string cannotOpen(const std::string& path, const std::string& reason) {
-  return "Cannot open file \"" + path + "\". " + reason;
 }

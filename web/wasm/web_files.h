@@ -13,7 +13,6 @@
 // most, and a file whose answer has not come by then is Coming.
 class WebFiles : public FileStore {
  public:
-  std::string locate(std::string_view name) override;
   FileAnswer find(const std::string& path) override;
   // The course of the page's link for the Bin folder's course file: a class link names the course
   // that a course file names on the desktop. None when the link names none, and for any other file.
@@ -33,6 +32,3 @@ struct PageFile {
 
 // At most the first `most` bytes of the file, as the page has it now; never waits.
 PageFile readPageFile(const std::string& path, std::size_t most);
-
-// The error of a file that cannot be read, as the desktop words it.
-std::string cannotOpen(const std::string& path, const std::string& reason);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/file_errors.h"
 #include "core/jpeg_header.h"
 #include "core/sound_limit.h"
 #include "core/wave_reader.h"
@@ -18,8 +19,6 @@ namespace {
 // The page holds a picture's file whole while the browser decodes it, as it holds a sound's while
 // it plays: a picture may be as large as a sound.
 constexpr std::int64_t kMaxPictureBytes = kMaxSoundBytes;
-// A picture's header ends where its first scan starts, within this many bytes in all but odd files.
-constexpr std::size_t kHeaderBytes = 256 * 1024;
 
 bool isPicture(const std::string& path) { return path.ends_with(".jpg"); }
 
@@ -43,20 +42,15 @@ EMSCRIPTEN_KEEPALIVE const char* kelmoraJudgeBinFile(const char* path, const uns
   const std::string name(path);
   const std::span<const unsigned char> file(bytes, static_cast<std::size_t>(size));
   if (size > kelmoraBinFileLimit(path)) {
-    said = isPicture(name) ? "Cannot open file \"" + name + "\". It is larger than " +
-                                 std::to_string(kMaxSoundMiB) + " MiB."
-                           : soundTooLargeMessage(name);
+    said = isPicture(name) ? pictureFileTooLargeMessage(name) : soundTooLargeMessage(name);
   } else {
     try {
       if (!isPicture(name)) {
         decodeWave(file, name);
       } else {
-        try {
-          checkJpegHeader(file.first(std::min(file.size(), kHeaderBytes)), name);
-        } catch (const PictureError&) {
-          if (file.size() <= kHeaderBytes) throw;
-          checkJpegHeader(file, name);
-        }
+        checkJpegHeaderOfStart(
+            file.first(std::min(file.size(), kJpegHeaderWindow)), file.size() <= kJpegHeaderWindow,
+            [file] { return std::vector<unsigned char>(file.begin(), file.end()); }, name);
       }
     } catch (const FileError& error) {
       said = error.what();

@@ -7,13 +7,11 @@
 #include <cstdint>
 
 #include "core/errors.h"
+#include "core/file_errors.h"
 #include "core/jpeg_header.h"
 #include "web/wasm/web_files.h"
 
 namespace {
-
-// A picture's header ends where its first scan starts, within this many bytes in all but odd files.
-constexpr std::size_t kHeaderBytes = 256 * 1024;
 
 EM_JS(int, pageExpectPicture, (const char* path, int width, int height),
       { return Module.pictures.expect(UTF8ToString(path), width, height); });
@@ -31,14 +29,9 @@ EM_JS(void, pageDropPicture, (int id), { Module.pictures.drop(id); });
 // check needs; throws FileError when the page could not read it, or the picture is larger than
 // any view decodes.
 JpegHeader checkPicture(const std::string& path, const PageFile& start) {
-  if (start.state == PageFile::State::Unreadable) throw FileError(cannotOpen(path, start.reason));
-  try {
-    return checkJpegHeader(start.bytes, path);
-  } catch (const PictureError&) {
-    // Perhaps only cut short here: the whole file decides.
-    if (start.whole) throw;
-    return checkJpegHeader(readPageFile(path, SIZE_MAX).bytes, path);
-  }
+  if (start.state == PageFile::State::Unreadable) throw FileError(cannotOpenFile(path, start.reason));
+  return checkJpegHeaderOfStart(
+      start.bytes, start.whole, [&] { return readPageFile(path, SIZE_MAX).bytes; }, path);
 }
 
 void paintPicture(int id, const JpegHeader& header) {
@@ -63,7 +56,7 @@ BitmapPtr pagePicture(int id, int width, int height) {
 }
 
 BitmapPtr WebPictureLoader::loadFile(const std::string& path, int width, int height) {
-  const PageFile start = readPageFile(path, kHeaderBytes);
+  const PageFile start = readPageFile(path, kJpegHeaderWindow);
   JpegHeader header;
   if (start.state == PageFile::State::Bytes || start.state == PageFile::State::Unreadable) {
     header = checkPicture(path, start);
@@ -88,7 +81,7 @@ void WebPictureLoader::decodeWaiting(int id) {
   const std::string path = found->second;
   waiting_.erase(found);
   if (!pageIsPictureExpected(id)) return;  // the game let go of it meanwhile
-  const PageFile start = readPageFile(path, kHeaderBytes);
+  const PageFile start = readPageFile(path, kJpegHeaderWindow);
   JpegHeader header;
   try {
     if (start.state != PageFile::State::Bytes && start.state != PageFile::State::Unreadable) {

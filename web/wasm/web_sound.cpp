@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/errors.h"
+#include "core/file_errors.h"
 #include "core/sound_limit.h"
 #include "core/wave_reader.h"
 #include "web/wasm/web_files.h"
@@ -33,7 +34,7 @@ void WebSoundDevice::open(const std::string& path) {
   PageFile file = readPageFile(path, kMaxSoundBytes + 1);
   if (file.state == PageFile::State::Absent || file.state == PageFile::State::OnItsWay) return;
   pageFileUsed(path.c_str());
-  if (file.state == PageFile::State::Unreadable) throw SoundError(cannotOpen(path, file.reason));
+  if (file.state == PageFile::State::Unreadable) throw SoundError(cannotOpenFile(path, file.reason));
   if (!file.whole) throw SoundError(soundTooLargeMessage(path));
   const PcmSound sound = decodeWave(file.bytes, path);
   file.bytes = {};

@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include "board/spoken.h"
 #include "core/theme.h"
 #include "web/wasm/web_pictures.h"
 
@@ -68,13 +69,25 @@ look::Kind kindOf(ControlKind kind) {
 
 bool centred(TAlignment alignment) { return alignment == TAlignment::taCenter; }
 
+// The board's roles as the page names them.
+const char* roleName(SpokenRole role) {
+  switch (role) {
+    case SpokenRole::Decoration: return "decoration";
+    case SpokenRole::Text: return "text";
+    case SpokenRole::Link: return "link";
+    case SpokenRole::Button: return "button";
+    case SpokenRole::ProgressBar: return "progressbar";
+  }
+  return "decoration";
+}
+
 }  // namespace
 
 WebView::WebView(Form& form, InputRules& input) : form_(form), input_(input) {
   for (const PlacedControl& placed : controlsInCreationOrder(form)) {
     const look::Kind kind = kindOf(placed.kind);
     pageCreate(static_cast<int>(entries_.size()), static_cast<int>(kind), placed.control->Name.c_str());
-    entries_.push_back({placed.control, kind, {}});
+    entries_.push_back({placed, kind, {}});
   }
   const auto items = menuBarItems(form);
   menu_.assign(items.begin(), items.end());
@@ -83,7 +96,7 @@ WebView::WebView(Form& form, InputRules& input) : form_(form), input_(input) {
 }
 
 TControl* WebView::control(int index) {
-  return index >= 0 && index < static_cast<int>(entries_.size()) ? entries_[index].control : nullptr;
+  return index >= 0 && index < static_cast<int>(entries_.size()) ? entries_[index].placed.control : nullptr;
 }
 
 TMenuItem* WebView::menuItem(int index) {
@@ -91,36 +104,36 @@ TMenuItem* WebView::menuItem(int index) {
 }
 
 std::string WebView::look(const Entry& entry) const {
-  const TControl& c = *entry.control;
+  const TControl& c = *entry.placed.control;
+  const Spoken spoken = spokenOf(form_, entry.placed);
   Line line;
   line << look::Every{.left = c.Left,
                       .top = c.Top,
                       .width = c.Width,
                       .height = c.Height,
                       .visible = c.Visible,
-                      .hand = c.Cursor == TCursor::crHandPoint};
+                      .hand = c.Cursor == TCursor::crHandPoint,
+                      .role = std::string(roleName(spoken.role)),
+                      .name = spoken.name,
+                      .description = spoken.description,
+                      .readOut = spoken.readOut,
+                      .live = spoken.live,
+                      .value = spoken.value,
+                      .minimum = spoken.minimum,
+                      .maximum = spoken.maximum};
   switch (entry.kind) {
     case look::Kind::image:
       line << look::Image{.picture = pagePictureId(static_cast<const TImage&>(c).Picture)};
       break;
     case look::Kind::label: {
       const auto& l = static_cast<const TLabel&>(c);
-      line << look::Label{.caption = l.Caption,
-                          .font = l.Font,
-                          .centred = centred(l.Alignment),
-                          .autoSize = l.AutoSize,
-                          .hint = l.Hint,
-                          .link = static_cast<bool>(l.OnClick)};
+      line << look::Label{
+          .caption = l.Caption, .font = l.Font, .centred = centred(l.Alignment), .autoSize = l.AutoSize};
       break;
     }
     case look::Kind::gauge: {
       const auto& g = static_cast<const TGauge&>(c);
-      line << look::Gauge{.percent = g.PercentDone(),
-                          .fore = g.ForeColor,
-                          .progress = g.Progress(),
-                          .min = g.MinValue,
-                          .max = g.MaxValue,
-                          .hint = g.Hint};
+      line << look::Gauge{.percent = g.PercentDone(), .fore = g.ForeColor};
       break;
     }
     case look::Kind::bevel: line << look::Bevel{}; break;
@@ -177,7 +190,7 @@ void WebView::sync() {
   // The input rules or a handler made another control active: the focus moves there.
   if (const TControl* target = input_.focusToShow()) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-      if (entries_[i].control == target) pageFocus(static_cast<int>(i));
+      if (entries_[i].placed.control == target) pageFocus(static_cast<int>(i));
     }
   }
 }

@@ -25,7 +25,7 @@ class WebView : public FormView {
 
  private:
   struct Entry {
-    TControl* control;
+    PlacedControl placed;
     look::Kind kind;
     std::string drawn;  // the look last handed to the page
   };

@@ -4,7 +4,9 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 
+#include "board/control_order.h"
 #include "board/link_settings.h"
+#include "board/spoken.h"
 #include "window_fixture.h"
 
 namespace {
@@ -68,6 +70,27 @@ TEST_F(AccessibilityTest, EveryControlHasTheRoleAndNameOfWhatItShows) {
   EXPECT_EQ(
       of("Panel1")->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
       false);
+}
+
+// Qt hands on what the board's table says of every control, no more and no less.
+TEST_F(AccessibilityTest, EveryControlTellsWhatTheBoardsTableSays) {
+  form.message.Visible = true;
+  form.message.Lines = {"  Great!", "  Again"};
+  syncView();
+  for (const PlacedControl& placed : controlsInCreationOrder(form)) {
+    SCOPED_TRACE(placed.control->Name);
+    const Spoken s = spokenOf(form, placed);
+    QAccessibleInterface* a = of(placed.control->Name);
+    EXPECT_EQ(nameOf(placed.control->Name).toStdString(), s.name);
+    EXPECT_EQ(a->text(QAccessible::Description).toStdString(), s.description);
+    EXPECT_EQ(readOut(placed.control->Name), s.readOut);
+    const bool pressable = a->actionInterface() != nullptr && a->actionInterface()->actionNames().contains(
+                                                                  QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(pressable, s.pressable());
+    if (s.role == SpokenRole::ProgressBar) {
+      EXPECT_EQ(valueOf(placed.control->Name), s.value);
+    }
+  }
 }
 
 TEST_F(AccessibilityTest, ThePressActionAnswersAndTheNamesAndValuesFollow) {

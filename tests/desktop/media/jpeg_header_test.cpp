@@ -235,3 +235,38 @@ TEST(JpegHeader, ReadsTheOrientationOfTheFirstExifBlock) {
     EXPECT_EQ(redBelow, c.orientation == 8);
   }
 }
+
+// A start refused once it ran out is judged again on more of the file; a whole file, a start that
+// passes, or one refused before its end (no more can change that) is never read further.
+TEST(JpegHeader, AStartCutShortIsJudgedOnMoreOfTheFile) {
+  const Bytes cutStart = cut(kBaseline, 20);
+  const Bytes png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  struct Case {
+    const char* what;
+    Bytes start;
+    bool whole;
+    Bytes more;
+    bool passes;
+    int reads;
+  } cases[] = {
+      {"a start cut, the file good", cutStart, false, kBaseline, true, 1},
+      {"a start cut, the file as cut", cutStart, false, cutStart, false, 1},
+      {"the whole file, cut short", cutStart, true, kBaseline, false, 0},
+      {"a start refused before its end", png, false, kBaseline, false, 0},
+      {"a start that passes", kBaseline, false, kBaseline, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int reads = 0;
+    const auto readMore = [&] {
+      ++reads;
+      return c.more;
+    };
+    if (c.passes) {
+      EXPECT_EQ(checkJpegHeaderOfStart(c.start, c.whole, readMore, "a.jpg").width, 32);
+    } else {
+      EXPECT_THROW(checkJpegHeaderOfStart(c.start, c.whole, readMore, "a.jpg"), PictureError);
+    }
+    EXPECT_EQ(reads, c.reads);
+  }
+}

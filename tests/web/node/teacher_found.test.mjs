@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { SetRefused, findSet, usableOf } from '../../../web/page/script/teacher_found.js';
+import { SetRefused, filesAsRead, findSet, usableOf } from '../../../web/page/script/teacher_found.js';
 
 const kBin = ['Bin/Image/1.jpg', 'Bin/Image/2.jpg', 'Bin/Image/26.jpg', 'Bin/Melody/1.wav', 'Bin/Melody/right.wav'];
 const kMiB = 2 ** 20;
@@ -70,6 +70,23 @@ describe('a teacher\'s set', () => {
   test('what the set is said to hold counts each kind of the game\'s files', () => {
     const { names } = found('Image/1.jpg');
     const usable = new Set(['Bin/Image/1.jpg', 'Bin/Image/26.jpg', 'Bin/Melody/right.wav']);
-    assert.deepEqual([usableOf(names, usable, 'Image'), usableOf(names, usable, 'Melody')], [[2, 3], [1, 2]]);
+    const pictures = kBin.filter((path) => path.endsWith('.jpg'));
+    const sounds = kBin.filter((path) => path.endsWith('.wav'));
+    assert.deepEqual([usableOf(names, usable, pictures), usableOf(names, usable, sounds)], [[2, 3], [1, 2]]);
+  });
+
+  test('a list of files is read with its folder once and a run of numbers as its first and last', () => {
+    const numbered = (from, to, type) => Array.from({ length: to - from + 1 }, (_, i) => `${from + i}.${type}`);
+    const cases = [
+      [['Bin/Image/', ...numbered(0, 24, 'jpg'), '26.jpg'], 'Bin/Image/0.jpg … 24.jpg, 26.jpg'],
+      [['Bin/Melody/', ...numbered(0, 24, 'wav'), '01.wav', '02.wav', '03.wav', '26.wav'],
+        'Bin/Melody/0.wav … 24.wav, 01.wav, 02.wav, 03.wav, 26.wav'],
+      [['Bin/Image/', '1.jpg', '2.jpg', '4.jpg'], 'Bin/Image/1.jpg, 2.jpg, 4.jpg'],
+      [['Bin/Image/', '7.jpg'], 'Bin/Image/7.jpg'],
+      [['Bin/Melody/', 'right.wav', 'wrong.wav'], 'Bin/Melody/right.wav, wrong.wav'],
+    ];
+    for (const [[folder, ...names], read] of cases) {
+      assert.equal(filesAsRead(names.map((name) => folder + name)), read);
+    }
   });
 });

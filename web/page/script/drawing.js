@@ -25,16 +25,31 @@ function setText(el, text) {
   if (el.textContent !== text) el.textContent = text;
 }
 
-// What a control stands for, in words, as screen readers read it out: its name, or a description
-// beside what it shows.
-function name(el, words) {
-  if (el.getAttribute('aria-label') !== words) el.setAttribute('aria-label', words);
+// What the game says a screen reader is told of a control, in ARIA's terms: a text, a button and
+// a link are named by the words they show, a progress bar by its label; what is not read out is
+// hidden from screen readers; a live control's new words are read out as they come.
+const kAriaRoles = { link: 'link', progressbar: 'progressbar' };
+
+function attribute(el, name, value) {
+  if (value === null) el.removeAttribute(name);
+  else if (el.getAttribute(name) !== String(value)) el.setAttribute(name, value);
 }
 
-function describe(el, words) {
-  if (!words) el.removeAttribute('aria-description');
-  else if (el.getAttribute('aria-description') !== words) el.setAttribute('aria-description', words);
+function speak(control, v) {
+  const el = control.el;
+  attribute(el, 'role', kAriaRoles[v.role] ?? null);
+  attribute(el, 'aria-label', v.role === 'progressbar' ? v.name : null);
+  attribute(el, 'aria-description', v.description || null);
+  attribute(el, 'aria-hidden', v.readOut ? null : 'true');
+  attribute(el, 'aria-live', v.live ? 'polite' : null);
+  for (const [name, value] of [['aria-valuenow', v.value], ['aria-valuemin', v.minimum], ['aria-valuemax', v.maximum]]) {
+    attribute(el, name, v.role === 'progressbar' ? value : null);
+  }
+  // A label that opens something when clicked is reached and opened by the keyboard.
+  if (control.kind === 'label') el.tabIndex = v.role === 'link' ? 0 : -1;
 }
+
+const kSpokenFields = ['role', 'name', 'description', 'readOut', 'live', 'value', 'minimum', 'maximum'];
 
 // Draws the window of the page `document`: `pictures` holds the pictures shown by number, `input`
 // listens to each element made (input.js). Gives the game's drawing calls (`view`, one member per
@@ -87,31 +102,16 @@ export function createDrawing({ document, pictures, input }) {
       applyFont(fonts, control.el, v.font);
       control.el.style.textAlign = v.centred ? 'center' : 'left';
       if (v.autoSize) control.el.style.width = 'auto';
-      describe(control.el, v.hint);
-      // A label that opens something when clicked is a link, reached and opened by the keyboard.
-      if (v.link !== (control.el.getAttribute('role') === 'link')) {
-        if (v.link) control.el.setAttribute('role', 'link');
-        else control.el.removeAttribute('role');
-        control.el.tabIndex = v.link ? 0 : -1;
-      }
     },
     gauge(control, v) {
-      name(control.el, v.hint);
       const fill = control.el.firstChild;
       const well = Math.max(0, v.height - 2);
       fill.style.height = `${Math.floor((well * v.percent) / 100)}px`;
       fill.style.background = v.fore;
-      control.el.setAttribute('aria-valuenow', v.progress);
-      control.el.setAttribute('aria-valuemin', v.min);
-      control.el.setAttribute('aria-valuemax', v.max);
     },
     bevel() {},
     button(control, v) {
       setText(control.el.firstChild, v.caption);
-      // A blank tile says nothing and does nothing when clicked: screen readers leave it out, as on
-      // the desktop, and it is no tab stop.
-      if (v.caption === '') control.el.setAttribute('aria-hidden', 'true');
-      else control.el.removeAttribute('aria-hidden');
       applyFont(fonts, control.el, v.font);
       control.el.disabled = !v.enabled;
       control.el.tabIndex = v.tabStop ? 0 : -1;
@@ -142,7 +142,6 @@ export function createDrawing({ document, pictures, input }) {
     label: () => Object.assign(document.createElement('div'), { className: 'label' }),
     gauge() {
       const el = Object.assign(document.createElement('div'), { className: 'gauge' });
-      el.setAttribute('role', 'progressbar');
       el.appendChild(document.createElement('div'));
       return el;
     },
@@ -198,7 +197,6 @@ export function createDrawing({ document, pictures, input }) {
       const el = elements[kind]();
       el.id = name;
       el.dataset.kind = kind;
-      if (name === 'Panel1') el.setAttribute('aria-live', 'polite');
       controls[index] = { el, kind, picture: 0 };
       input.listen(el, kind, index);
       client.appendChild(el);
@@ -221,6 +219,7 @@ export function createDrawing({ document, pictures, input }) {
         if (!look.visible && control.el.contains(document.activeElement)) document.activeElement.blur();
       }
       if (look.hand !== was.hand) control.el.classList.toggle('hand', look.hand);
+      if (kSpokenFields.some((field) => look[field] !== was[field])) speak(control, look);
       const resized = look.width !== was.width || look.height !== was.height;
       // A control shrunk to nothing shows nothing, not even its frame.
       if (resized) control.el.classList.toggle('empty', control.width === 0 || control.height === 0);

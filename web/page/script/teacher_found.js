@@ -77,9 +77,26 @@ export function findSet(items, binPaths, limitOf, coursePath = null) {
   return { names: [...names.values()], picks, notUsed };
 }
 
-// How many of the game's files of a kind ('Image' or 'Melody') are usable: [usable, of all].
-export function usableOf(names, usable, kind) {
-  const all = names.filter((path) => path.startsWith(`Bin/${kind}/`));
+// How many of the game's files of a kind (its pictures or its sounds, `kindFiles`) are usable:
+// [usable, of all].
+export function usableOf(names, usable, kindFiles) {
+  const all = names.filter((path) => kindFiles.includes(path));
   return [all.filter((path) => usable.has(path)).length, all.length];
 }
 
+// A list of files of one folder as a teacher reads it: the folder once, and a run of numbers that
+// follow one another as written (0, 1 … 24, not 01, 02) as its first and its last.
+export function filesAsRead(paths) {
+  const folder = paths[0].slice(0, paths[0].lastIndexOf('/') + 1);
+  const names = paths.map((path) => path.slice(folder.length));
+  const number = (name) => name.slice(0, name.lastIndexOf('.'));
+  const follows = (a, b) => /^\d+$/.test(number(a)) && number(b) === String(Number(number(a)) + 1);
+  const parts = [];
+  for (let first = 0; first < names.length;) {
+    let last = first;
+    while (last + 1 < names.length && follows(names[last], names[last + 1])) ++last;
+    parts.push(last - first >= 2 ? `${names[first]} … ${names[last]}` : names.slice(first, last + 1).join(', '));
+    first = last + 1;
+  }
+  return folder + parts.join(', ');
+}

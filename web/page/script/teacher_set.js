@@ -97,7 +97,8 @@ export function createTeacherSet({ caches, site, binFiles, storage, canShow }) {
       if (error?.name === 'QuotaExceededError') throw new SetRefused('quota', { need });
       throw error;
     }
-    const set = { cache: name, pictures: usableOf(names, usable, 'Image'), sounds: usableOf(names, usable, 'Melody'),
+    const set = { cache: name, pictures: usableOf(names, usable, binFiles.pictures),
+      sounds: usableOf(names, usable, binFiles.sounds),
       course: usable.has(binFiles.course), notUsed };
     if (set.pictures[0] + set.sounds[0] === 0) {
       await caches.delete(name);

@@ -1,5 +1,11 @@
 // What the page says about a teacher's own pictures and melodies, in the game's three languages.
 
+import { binFiles } from './bin_files.js';
+import { filesAsRead } from './teacher_found.js';
+
+const kPictures = filesAsRead(binFiles.pictures);
+const kSounds = filesAsRead(binFiles.sounds);
+
 const kWords = {
   en: {
     folder: 'Your pictures and melodies…',
@@ -25,7 +31,7 @@ const kWords = {
     },
     refused: {
       noStorage: 'This browser keeps no files for this page, so it cannot keep your pictures and melodies.',
-      nothing: 'No picture or melody was found under the names the game looks for: Bin/Image/0.jpg … 24.jpg, 26.jpg and Bin/Melody/0.wav … 24.wav, 01.wav, 02.wav, 03.wav, 26.wav.',
+      nothing: `No picture or melody was found under the names the game looks for: ${kPictures} and ${kSounds}.`,
       noneUsable: 'None of the pictures and melodies can be used.',
       quota: (need) => `They need ${need} MB, more than this browser keeps for this site.`,
       notZip: 'This file is not a zip file the page can read.',
@@ -59,7 +65,7 @@ const kWords = {
     },
     refused: {
       noStorage: 'Этот браузер не хранит файлы для этой страницы, поэтому не может сохранить ваши картинки и мелодии.',
-      nothing: 'Не найдено ни одной картинки или мелодии с именами, которые ищет игра: Bin/Image/0.jpg … 24.jpg, 26.jpg и Bin/Melody/0.wav … 24.wav, 01.wav, 02.wav, 03.wav, 26.wav.',
+      nothing: `Не найдено ни одной картинки или мелодии с именами, которые ищет игра: ${kPictures} и ${kSounds}.`,
       noneUsable: 'Ни одну из картинок и мелодий нельзя использовать.',
       quota: (need) => `Им нужно ${need} МБ, больше, чем этот браузер хранит для этого сайта.`,
       notZip: 'Этот файл не архив .zip, который страница может прочитать.',
@@ -93,7 +99,7 @@ const kWords = {
     },
     refused: {
       noStorage: 'Цей браузер не зберігає файли для цієї сторінки, тому не може зберегти ваші картинки та мелодії.',
-      nothing: 'Не знайдено жодної картинки чи мелодії з іменами, які шукає гра: Bin/Image/0.jpg … 24.jpg, 26.jpg і Bin/Melody/0.wav … 24.wav, 01.wav, 02.wav, 03.wav, 26.wav.',
+      nothing: `Не знайдено жодної картинки чи мелодії з іменами, які шукає гра: ${kPictures} і ${kSounds}.`,
       noneUsable: 'Жодну з картинок і мелодій не можна використати.',
       quota: (need) => `Їм потрібно ${need} МБ, більше, ніж цей браузер зберігає для цього сайту.`,
       notZip: 'Цей файл не архів .zip, який сторінка може прочитати.',
