@@ -8,7 +8,7 @@
 void ProgressKeeper::start(bool courseKeeps, const std::string& course, Language language) {
   on_ = courseKeeps || services_.keptOnThisDevice;
   if (!on_) return;
-  waiting_ = sessionLine(services_.clock.localDateTime(), course);
+  session_ = sessionLine(services_.clock.localDateTime(), course);
   const ProgressTexts& t = progressTextsOf(language);
   services_.prompt.askWhoIsPlaying(
       {t.dialogTitle, t.whoIsPlaying, book_.names(), t.newName, t.play, t.playNoName});
@@ -23,7 +23,7 @@ void ProgressKeeper::whoIsPlaying(const std::optional<std::string>& name, Langua
   } catch (const RecordError& e) {
     return failed(e.what(), language);
   }
-  write(std::exchange(waiting_, {}), language);
+  if (!waiting_.empty()) write(std::exchange(session_, {}) + std::exchange(waiting_, {}), language);
 }
 
 AnswerRecords ProgressKeeper::answers() {
@@ -55,7 +55,7 @@ void ProgressKeeper::answerJudged(const event::AnswerJudged& judged, int chosen,
     waiting_ += line;
     return;
   }
-  write(line, language);
+  write(std::exchange(session_, {}) + line, language);
 }
 
 void ProgressKeeper::write(const std::string& lines, Language language) {

@@ -45,7 +45,8 @@ class ProgressKeeper {
   bool on_ = false;
   bool broken_ = false;              // a write failed: nothing more is written this run
   std::optional<std::string> text_;  // the child's text, once the prompt is answered
-  std::string waiting_;              // the lines written before it was answered
+  std::string session_;              // the session's line, written with its first answer
+  std::string waiting_;              // the answers given before it was answered
   std::optional<std::string> untold_;
   int deal_ = -1, place_ = -1;
   std::int64_t shownAt_ = 0;

@@ -133,10 +133,16 @@ constexpr std::string_view kStyle =
     ".note{font-size:.85em;color:#444}section{break-inside:avoid-page}"
     "@media print{body{margin:0}section{break-before:page}section:first-of-type{break-before:auto}}";
 
+// A spreadsheet reads a cell that begins with "=", "+", "-", "@", a tab or a carriage return as a
+// formula: such a text (a child's name typed as "=HYPERLINK(…)") is written after an apostrophe,
+// which the spreadsheet shows as text.
 std::string csvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string cell(text);
+  if (!cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos)
+    cell.insert(0, "'");
+  if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
   std::string out = "\"";
-  for (const char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  for (const char c : cell) out += c == '"' ? std::string("\"\"") : std::string(1, c);
   return out + "\"";
 }
 

@@ -101,12 +101,15 @@ TEST(Progress, AnswersBeforeTheNameIsGivenAreKeptUnderIt) {
 
 TEST(Progress, AChildKeptBeforeGoesOnInTheSameRecordAndANewOneGetsTheirOwn) {
   MemoryRecords kept;
-  for (const char* name : {"Маша", " Маша ", "Петя"}) {
+  // The last Маша leaves before her first answer: a session with none is no session.
+  const std::pair<const char*, bool> plays[] = {
+      {"Маша", true}, {" Маша ", true}, {"Петя", true}, {"Маша", false}};
+  for (const auto& [name, answers] : plays) {
     ProgressGame g("progress=keep");
     g.records.texts = kept.texts;
     g.start();
     g.answer(std::string(name));
-    g.answerRight();
+    if (answers) g.answerRight();
     kept.texts = g.records.texts;
   }
   ASSERT_EQ(kept.texts.size(), 2u);

@@ -118,4 +118,23 @@ TEST(ProgressReport, TheCsvHasOneRowPerAnswerWithItsNameIntact) {
   EXPECT_EQ(rows, 1u + 7u);    // the column names, and the seven answers
 }
 
+TEST(ProgressReport, ANameASpreadsheetWouldTakeForAFormulaIsWrittenAsText) {
+  struct Case {
+    const char* name;
+    const char* cell;
+  };
+  const Case cases[] = {
+      {"=HYPERLINK(\"http://x\",\"Маша\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"Маша\"\")\""},
+      {"+7", "'+7"},
+      {"-Оля", "'-Оля"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"Маша-2", "Маша-2"},  // only the first character makes a formula
+  };
+  for (const Case& c : cases) {
+    const std::vector<ChildRecord> child = {
+        {c.name, {{"2027-01-05 09:40", "", {{Problem{6, 2}, 3, true, true, 900, 9}}}}}};
+    at(progressCsv(child), std::string("\r\n") + c.cell + ",2027-01-05 09:40,,6,2,3,3,1,1,900,9\r\n");
+  }
+}
+
 }  // namespace
