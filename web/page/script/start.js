@@ -4,8 +4,10 @@
 // as showing the game's board once the game has drawn it and all are there, and then has the game
 // fetch ahead what the next rounds may ask for.
 
+import { createAnswering } from './answering.js';
 import { createDrawing } from './drawing.js';
 import { createErrorBox } from './error_box.js';
+import { createReceiver, createSharedMemory } from './hand_over.js';
 import { listenToInput } from './input.js';
 import { createPictures } from './pictures.js';
 import { createPlacing } from './placing.js';
@@ -33,7 +35,15 @@ function cannotLoad(error) {
 // The page's parts, each handed what it needs.
 const sound = createSound(window);
 const errorBox = createErrorBox(document);
-const post = (call, arg, key) => worker.postMessage({ kind: toGame.call, call: call.name, arg, key });
+// The game's messages, each once and in order; where the page is isolated from other sites, also
+// through memory it shares with the worker, read inside the handler of an input that waits for
+// its answer.
+const handOver = createReceiver({
+  apply: (data) => fromGame[data.kind](data),
+  shared: globalThis.crossOriginIsolated ? createSharedMemory() : null,
+});
+if (handOver.shared) worker.postMessage({ kind: toGame.share, memory: handOver.shared });
+const post = createAnswering({ worker, handOver });
 const placing = createPlacing({
   document,
   early,
@@ -79,8 +89,10 @@ const fromGame = {
   [toPage.setRefused]: ({ refused }) => teacherSet.refused(refused),
   [toPage.setForgotten]: () => location.reload(),
   [toPage.cannotLoad]: ({ why }) => cannotLoad(new Error(why)),
+  [toPage.shared]: () => handOver.read(),
+  [toPage.answered]: ({ answer }) => handOver.answered(answer),
 };
-worker.addEventListener('message', ({ data }) => fromGame[data.kind](data));
+worker.addEventListener('message', ({ data }) => handOver.received(data));
 worker.postMessage({
   kind: toGame.start,
   startDensity: placing.startDensity,
