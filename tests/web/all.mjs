@@ -15,3 +15,4 @@ import './teacher.test.mjs';
 import './accessibility.test.mjs';
 import './translation.test.mjs';
 import './protocol.test.mjs';
+import './next_frame.test.mjs';
