@@ -140,6 +140,7 @@ const fromPage = {
     placed({ startDensity, course });
     pageListens();
   },
+  // Memory the page shares, taken once the game has started: only then does the page wait on it.
   [toGame.share]({ memory }) {
     sharedMemory = memory;
   },
