@@ -6,10 +6,7 @@ import { launchInFreshProfile } from './headless_browser.mjs';
 // (updates, sync, field trials), which would otherwise stall its start. Colours are plain sRGB so
 // that pixels read back are the colours the page painted. The address bar's popups are pages of
 // their own in this Chromium, started with each new browser context and busy for about a second
-// of CPU; headless, nobody sees them, and they would take that CPU from the page under test. The
-// back-forward cache is off: once the page has reloaded itself into a process of its own (as it
-// does when the site's service worker first isolates it), DevTools' reload brings back the page of
-// before from that cache, the old game in it, rather than loading the page again.
+// of CPU; headless, nobody sees them, and they would take that CPU from the page under test.
 const kArgs = [
   '--no-sandbox',
   '--disable-gpu',
@@ -19,13 +16,18 @@ const kArgs = [
   '--disable-component-update',
   '--disable-sync',
   '--force-color-profile=srgb',
-  '--disable-features=WebUIOmniboxAimPopup,WebUIOmniboxPopup,BackForwardCache',
 ];
+const kOff = ['WebUIOmniboxAimPopup', 'WebUIOmniboxPopup'];
 
-export function launchChromium() {
+// `backForwardCache: false` turns the back-forward cache off, for the browser tests: once the page
+// has reloaded itself into a process of its own (as it does when the site's service worker first
+// isolates it), DevTools' reload brings back the page of before from that cache, the old game in
+// it, rather than loading the page again.
+export function launchChromium({ backForwardCache = true } = {}) {
+  const off = backForwardCache ? kOff : [...kOff, 'BackForwardCache'];
   return launchInFreshProfile('chromium', {
     executablePath: process.env.KELMORA_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: kArgs,
+    args: [...kArgs, `--disable-features=${off.join(',')}`],
   });
 }
