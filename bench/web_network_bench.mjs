@@ -1,10 +1,13 @@
-// The browser build on real networks and with large files, in headless Chromium: over a slow link
-// (800 kbit/s, 300 ms before each answer) on the first visit and the next, how long each tap takes
-// to show its judgement on screen and how long the ninth right answer takes to bring the praise, against the
+// The browser build on real networks and with large files, in headless Chromium: on a fast link and
+// over a slow link (800 kbit/s, 300 ms before each answer), on the first visit and the next, how
+// long each tap takes to show its judgement on screen and how long the ninth right answer takes to bring the praise, against the
 // same on a fast link in the same run; and the renderer's memory with 26 camera photos in Bin
 // against its memory with the demo Bin.
 //
-//   node bench/web_network_bench.mjs SITE_FOLDER [RUNS [network|memory]]     (RUNS: 3 by default)
+//   node bench/web_network_bench.mjs SITE_FOLDER [RUNS [network|memory [PRESS_MS]]]
+//
+// RUNS: 3 by default. PRESS_MS: how long each tap holds the button down, 0 by default (a click as
+// a script makes it; a child's press lasts about 80 ms).
 import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
@@ -29,7 +32,7 @@ function goal(value, most, what) {
 // Taps the right answer; the milliseconds from the tap to the frame that paints its green caption
 // (the browser's next frame once the caption has changed), and to the praise when the tap ends the
 // round.
-async function tapRight(game, last) {
+async function tapRight(game, last, pressMs) {
   const { quotient } = await game.problem();
   const tile = await game.tileWithCaption(quotient);
   const timed = game.page.evaluate((id, green, waitPraise) => new Promise((done) => {
@@ -53,44 +56,43 @@ async function tapRight(game, last) {
     const observer = new MutationObserver(check);
     observer.observe(document.getElementById('window'), { attributes: true, childList: true, characterData: true, subtree: true });
   }), tile, kGreen, last);
-  await game.click(tile);
+  const { x, y } = await game.centreOf(tile);
+  await game.page.mouse.click(x, y, { delay: pressMs });
   const times = await timed;
   if (!last) await game.waitFor((id) => !document.getElementById(id).checkVisibility(), tile);
   return times;
 }
 
 // One round answered right: every tap's judgement time, and the ninth's time to the praise.
-async function round(game) {
+async function round(game, pressMs) {
   const judged = [];
   let praised = 0;
   for (let answered = 1; answered <= 9; ++answered) {
-    const times = await tapRight(game, answered === 9);
+    const times = await tapRight(game, answered === 9, pressMs);
     judged.push(times.judged);
     if (answered === 9) praised = times.praised;
   }
   return { judged, praised };
 }
 
-async function slowLink(browser, folder, runs) {
+async function slowLink(browser, folder, runs, pressMs) {
   const fast = await serveSite(folder);
   const slow = await serveSite(folder, 0, { slow: kSlowLink });
-  const rows = { fast: [], cold: [], again: [] };
+  const rows = { fast: [], fastAgain: [], cold: [], again: [] };
   try {
     for (let run = 0; run < runs; ++run) {
-      for (const [name, site] of [['fast', fast], ['cold', slow]]) {
+      for (const [name, again, site] of [['fast', 'fastAgain', fast], ['cold', 'again', slow]]) {
         const context = await browser.createBrowserContext();
         try {
           const game = new Game(await context.newPage());
           await game.page.setViewport(kDesktop);
           await game.page.goto(site.url);
           await game.page.waitForFunction(() => document.querySelector('#window.shown'), { timeout: 120000 });
-          rows[name].push(await round(game));
-          if (name === 'cold') {
-            await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 120000 });
-            await game.page.reload();
-            await game.page.waitForFunction(() => document.querySelector('#window.shown'), { timeout: 120000 });
-            rows.again.push(await round(game));
-          }
+          rows[name].push(await round(game, pressMs));
+          await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 120000 });
+          await game.page.reload();
+          await game.page.waitForFunction(() => document.querySelector('#window.shown'), { timeout: 120000 });
+          rows[again].push(await round(game, pressMs));
         } finally {
           await context.close();
         }
@@ -101,15 +103,17 @@ async function slowLink(browser, folder, runs) {
     await slow.stop();
   }
   const reference = median(rows.fast.map((r) => r.praised));
-  console.log(`Over a link of 800 kbit/s with 300 ms before each answer (${runs} rounds each):`);
-  for (const [name, what] of [['fast', 'fast link'], ['cold', 'slow link, first visit'], ['again', 'slow link, next visit']]) {
+  console.log(`Over a link of 800 kbit/s with 300 ms before each answer (${runs} rounds each, each press held ${pressMs} ms):`);
+  const kinds = [['fast', 'fast link, first visit'], ['fastAgain', 'fast link, next visit'],
+    ['cold', 'slow link, first visit'], ['again', 'slow link, next visit']];
+  for (const [name, what] of kinds) {
     const all = rows[name].flatMap((r) => r.judged);
     line(`${what}: tap to its judgement on screen, median`, median(all), 'ms');
-    line(`${what}: slowest tap to its judgement`, Math.max(...all), 'ms', name === 'fast' ? '' : goal(Math.max(...all), 250, 'ms'));
+    line(`${what}: slowest tap to its judgement`, Math.max(...all), 'ms', name.startsWith('fast') ? '' : goal(Math.max(...all), 250, 'ms'));
     const praised = median(rows[name].map((r) => r.praised));
     const ratio = praised / reference;
     line(`${what}: ninth right answer to the praise`, praised, 'ms',
-      name === 'fast' ? '' : `${ratio.toFixed(2)} x the fast link ${goal(ratio, 1.3, 'x')}`);
+      name.startsWith('fast') ? '' : `${ratio.toFixed(2)} x the fast link ${goal(ratio, 1.3, 'x')}`);
   }
 }
 
@@ -194,15 +198,16 @@ async function memory(browser, siteFolder, runs) {
 }
 
 async function main() {
-  const [siteFolder, runsText = '3', part = 'all'] = process.argv.slice(2);
+  const [siteFolder, runsText = '3', part = 'all', pressText = '0'] = process.argv.slice(2);
   const runs = Number(runsText);
-  if (!siteFolder || !Number.isInteger(runs) || runs < 1) {
-    console.error('usage: node bench/web_network_bench.mjs SITE_FOLDER [RUNS [network|memory]]');
+  const pressMs = Number(pressText);
+  if (!siteFolder || !Number.isInteger(runs) || runs < 1 || !(pressMs >= 0)) {
+    console.error('usage: node bench/web_network_bench.mjs SITE_FOLDER [RUNS [network|memory [PRESS_MS]]]');
     process.exit(2);
   }
   const chromium = await launchChromium();
   try {
-    if (part !== 'memory') await slowLink(chromium.browser, siteFolder, runs);
+    if (part !== 'memory') await slowLink(chromium.browser, siteFolder, runs, pressMs);
     if (part !== 'network') await memory(chromium.browser, siteFolder, runs);
   } finally {
     await chromium.close();

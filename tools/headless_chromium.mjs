@@ -16,13 +16,18 @@ const kArgs = [
   '--disable-component-update',
   '--disable-sync',
   '--force-color-profile=srgb',
-  '--disable-features=WebUIOmniboxAimPopup,WebUIOmniboxPopup',
 ];
+const kOff = ['WebUIOmniboxAimPopup', 'WebUIOmniboxPopup'];
 
-export function launchChromium() {
+// `backForwardCache: false` turns the back-forward cache off, for the browser tests: once the page
+// has reloaded itself into a process of its own (as it does when the site's service worker first
+// isolates it), DevTools' reload brings back the page of before from that cache, the old game in
+// it, rather than loading the page again.
+export function launchChromium({ backForwardCache = true } = {}) {
+  const off = backForwardCache ? kOff : [...kOff, 'BackForwardCache'];
   return launchInFreshProfile('chromium', {
     executablePath: process.env.KELMORA_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: kArgs,
+    args: [...kArgs, `--disable-features=${off.join(',')}`],
   });
 }

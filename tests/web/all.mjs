@@ -17,3 +17,4 @@ import './class_link.test.mjs';
 import './accessibility.test.mjs';
 import './translation.test.mjs';
 import './protocol.test.mjs';
+import './next_frame.test.mjs';

@@ -25,7 +25,8 @@ export const kPicture = { left: 29, top: 68, width: 320, height: 320 };
 
 // The engine the tests run in: Chromium, or Firefox with KELMORA_BROWSER=firefox.
 export const kEngine = process.env.KELMORA_BROWSER || 'chromium';
-const kLaunch = { chromium: launchChromium, firefox: launchFirefox };
+// Chromium without its back-forward cache: see launchChromium.
+const kLaunch = { chromium: () => launchChromium({ backForwardCache: false }), firefox: launchFirefox };
 if (!kLaunch[kEngine]) throw new Error(`KELMORA_BROWSER=${kEngine}: no such engine (chromium or firefox)`);
 
 // A test that needs what only Chromium offers is skipped in Firefox, saying why.

@@ -64,7 +64,18 @@ async function siteFile(request) {
   const kept =
     (await cache.match(request, { ignoreSearch: true })) ??
     (url.pathname === kSite.pathname ? await cache.match('index.html') : undefined);
-  return kept ?? fetch(request);
+  return isolated(kept ?? (await fetch(request)));
+}
+
+// The site's files say that its pages and their worker keep to their own origin: the page then
+// shares memory with the game's worker, which hands over its answer to a tap before the next
+// frame. The site loads nothing from elsewhere; a host sends no such headers of its own.
+function isolated(response) {
+  if (response.type === 'opaque' || response.type === 'opaqueredirect') return response;
+  const headers = new Headers(response.headers);
+  headers.set('Cross-Origin-Opener-Policy', 'same-origin');
+  headers.set('Cross-Origin-Embedder-Policy', 'require-corp');
+  return new Response(response.body, { status: response.status, statusText: response.statusText, headers });
 }
 
 // A file's own answer: not an error, not a redirect to a folder, not a host's HTML page.

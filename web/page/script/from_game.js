@@ -5,10 +5,13 @@ import { toPage } from './protocol.js';
 
 // The handlers, each handed what it needs. The page's parts: `drawing`, `pictures`, `sound`,
 // `errorBox`, `teacherSet` (what the page shows of a teacher's set), `whoIsPlaying` and
-// `progressReport`. `window` opens links, reaches the service worker, asks the browser to keep the
+// `progressReport`, and `handOver`, which reads what waits in the memory shared with the worker.
+// `window` opens links, reaches the service worker, asks the browser to keep the
 // site's storage and loads the page afresh; `started` is called once the game has drawn its board,
 // and `cannotLoad(error)` when the game's code could not be had. Gives `receive(message)`.
-export function createFromGame({ drawing, pictures, sound, errorBox, teacherSet, whoIsPlaying, progressReport, window, started, cannotLoad }) {
+export function createFromGame({
+  drawing, pictures, sound, errorBox, teacherSet, whoIsPlaying, progressReport, handOver, window, started, cannotLoad,
+}) {
   const handlers = {
     [toPage.draw]({ calls }) {
       for (const [name, ...args] of calls) drawing.view[name](...args);
@@ -33,6 +36,8 @@ export function createFromGame({ drawing, pictures, sound, errorBox, teacherSet,
     [toPage.progress]: (answer) => progressReport.answered(answer),
     // The browser is asked once, as the first record is kept, to keep the site's storage.
     [toPage.recording]: () => window.navigator.storage?.persist?.().catch(() => {}),
+    [toPage.shared]: () => handOver.read(),
+    [toPage.answered]: ({ answer }) => handOver.answered(answer),
   };
   return { receive: (message) => handlers[message.kind](message) };
 }

@@ -4,9 +4,11 @@
 // built-in pictures and the fonts are there; then has the game fetch ahead what the next rounds
 // may ask for.
 
+import { createAnswering } from './answering.js';
 import { createDrawing } from './drawing.js';
 import { createErrorBox } from './error_box.js';
 import { createFromGame } from './from_game.js';
+import { createReceiver, createSharedMemory } from './hand_over.js';
 import { listenToInput } from './input.js';
 import { whenKept } from './keeping.js';
 import { createPictures } from './pictures.js';
@@ -37,7 +39,15 @@ function cannotLoad(error) {
 // The page's parts.
 const sound = createSound(window);
 const errorBox = createErrorBox(document);
-const post = (call, arg, key) => worker.postMessage({ kind: toGame.call, call: call.name, arg, key });
+// The game's messages, each once and in order; where the page is isolated from other sites, also
+// through memory it shares with the worker, read inside the handler of an input that waits for
+// its answer.
+const handOver = createReceiver({
+  apply: (data) => fromGame.receive(data),
+  shared: globalThis.crossOriginIsolated ? createSharedMemory() : null,
+});
+if (handOver.shared) worker.postMessage({ kind: toGame.share, memory: handOver.shared });
+const post = createAnswering({ worker, handOver });
 const placing = createPlacing({
   document,
   early,
@@ -62,14 +72,14 @@ let gameStarted;
 const started = new Promise((go) => { gameStarted = go; });
 
 const fromGame = createFromGame({
-  drawing, pictures, sound, errorBox, teacherSet, whoIsPlaying, progressReport, window, cannotLoad,
+  drawing, pictures, sound, errorBox, teacherSet, whoIsPlaying, progressReport, handOver, window, cannotLoad,
   started() {
     // From now on an error in the worker is the game's, which the page goes on past.
     worker.removeEventListener('error', early.cannotLoad);
     gameStarted();
   },
 });
-worker.addEventListener('message', ({ data }) => fromGame.receive(data));
+worker.addEventListener('message', ({ data }) => handOver.received(data));
 worker.postMessage({
   kind: toGame.start,
   startDensity: placing.startDensity,

@@ -6,6 +6,7 @@
 
 import { binFiles } from './bin_files.js';
 import { askServer, createFiles } from './files.js';
+import { createSender } from './hand_over.js';
 import { createPictureDecoder } from './picture_decoder.js';
 import { callGame, calls, drawingCalls, toGame, toPage } from './protocol.js';
 import { createQueue } from './queue.js';
@@ -16,10 +17,16 @@ import { SetRefused } from './teacher_found.js';
 import { createTeacherSet } from './teacher_set.js';
 import { createTimers } from './timers.js';
 
-// What goes to the page waits until the page's script listens, which says so by its start.
+// What goes to the page waits until the page's script listens, which says so by its start. Once
+// the game has started, it goes through the memory the page shares, where it does.
 let pageListens;
 const started = new Promise((go) => { pageListens = go; });
-const toThePage = (message, transfer = []) => started.then(() => self.postMessage(message, transfer));
+const handOver = createSender({
+  post: (message, transfer) => self.postMessage(message, transfer),
+  nudge: () => self.postMessage({ kind: toPage.shared }),
+});
+let sharedMemory = null;
+const toThePage = (message, transfer = []) => started.then(() => handOver.send(message, transfer));
 
 // The game's parts, each handed what it needs. Events wait their turn in one queue.
 const queue = createQueue();
@@ -140,6 +147,7 @@ const game = {
       judge: (path, bytes) => callGame(game, calls.judgeBinFile, [path, bytes, bytes.length]),
     });
     toThePage({ kind: toPage.started });
+    if (sharedMemory) handOver.share(sharedMemory);
     reportable();
   },
 };
@@ -181,8 +189,14 @@ const fromPage = {
     placed({ startDensity, course });
     pageListens();
   },
-  [toGame.call]({ call, arg, key }) {
-    queue.post(callsByName.get(call), arg, key);
+  // Memory the page shares, taken once the game has started: only then does the page wait on it.
+  [toGame.share]({ memory }) {
+    sharedMemory = memory;
+  },
+  // An input the page waits on hears when the game has handled it and handed over its drawing.
+  [toGame.call]({ call, arg, key, answer }) {
+    const done = queue.post(callsByName.get(call), arg, key);
+    if (answer !== undefined) done.then(() => toThePage({ kind: toPage.answered, answer }));
   },
   [toGame.scale]({ deviceScale }) {
     pictures.rescaled(deviceScale);
