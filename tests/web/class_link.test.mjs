@@ -39,8 +39,9 @@ const made = (page) => page.waitForFunction(() => document.getElementById('link'
   !document.getElementById('fault').hidden, { timeout: 10000 });
 
 // Ticks or unticks the boxes so that exactly `divisors` are ticked, in that order, and the settings
-// named in `settings`; waits for the link the game writes of them.
-async function choose(page, divisors, settings = []) {
+// named in `settings` (by default the final, as the designed game plays it); waits for the link the
+// game writes of them.
+async function choose(page, divisors, settings = ['final']) {
   const before = await page.$eval('#link', (a) => a.textContent);
   await page.evaluate(async (wanted, named) => {
     const box = (label) => label.querySelector('input');
@@ -84,10 +85,17 @@ describe('the teachers page', () => {
 
   test('ticking 6 to 9 and mixed rounds gives the link, the course in words and a QR code of the link', async (t) => {
     const page = await openTeachersPage(t, site.url);
-    const link = await choose(page, [6, 7, 8, 9], ['rounds']);
+    const link = await choose(page, [6, 7, 8, 9], ['rounds', 'final']);
     assert.equal(link, `${site.url}#divisors=6,7,8,9&rounds=mixed`);
     assert.equal(await page.$eval('#words', (e) => e.textContent), 'Division by 6–9, mixed rounds, with the final.');
     assert.equal(await qrText(page), link);
+  });
+
+  test('every setting of the grammar is a box: the final unticked and missed problems asked later', async (t) => {
+    const page = await openTeachersPage(t, site.url);
+    assert.equal(await choose(page, [8, 9], ['missed']), `${site.url}#divisors=8,9&final=no&missed=later`);
+    assert.equal(await page.$eval('#words', (e) => e.textContent),
+      'Division by 8 and 9, one divisor a round, without the final, a missed problem comes back later.');
   });
 
   test('the divisors are played in the order they are ticked, and the page shows the order', async (t) => {
@@ -114,9 +122,9 @@ describe('the teachers page', () => {
 
   test('the link the page makes plays its course: the level row and the problems are of 6 to 9', async (t) => {
     const cases = [
-      { settings: [], levels: [':6', ':7', ':8', ':9'] },
+      { settings: ['final'], levels: [':6', ':7', ':8', ':9'] },
       // Mixed rounds are numbered on the level row.
-      { settings: ['rounds'], levels: ['1', '2', '3', '4'] },
+      { settings: ['rounds', 'final'], levels: ['1', '2', '3', '4'] },
     ];
     for (const { settings, levels } of cases) {
       const link = await choose(await openTeachersPage(t, site.url), [6, 7, 8, 9], settings);
@@ -134,7 +142,7 @@ describe('the teachers page', () => {
   test('axe finds nothing wrong with the page, on a phone and a desktop', async (t) => {
     for (const viewport of [kPhone, kScreen]) {
       const page = await openTeachersPage(t, site.url, 'class_link.html?lang=uk', viewport);
-      await choose(page, [6, 7, 8, 9], ['rounds']);
+      await choose(page, [6, 7, 8, 9], ['rounds', 'final']);
       await page.evaluate(await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8'));
       const found = await page.evaluate(async () => (await window.axe.run(document, {
         resultTypes: ['violations'], rules: { 'target-size': { enabled: true } },
@@ -146,7 +154,7 @@ describe('the teachers page', () => {
   test('Copy puts the link on the clipboard', onlyInChromium('lets no page read the clipboard headless'), async (t) => {
     const page = await openTeachersPage(t, site.url);
     await page.browserContext().overridePermissions(site.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-    const link = await choose(page, [6, 7, 8, 9], ['rounds']);
+    const link = await choose(page, [6, 7, 8, 9], ['rounds', 'final']);
     await page.click('#copy');
     await page.waitForFunction(() => !document.getElementById('copied').hidden);
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
@@ -155,14 +163,14 @@ describe('the teachers page', () => {
   test('the printed sheet is one page, at a phone\'s size too', async (t) => {
     for (const viewport of [kScreen, kPhone]) {
       const page = await openTeachersPage(t, site.url, 'class_link.html?lang=ru', viewport);
-      await choose(page, [6, 7, 8, 9], ['rounds']);
+      await choose(page, [6, 7, 8, 9], ['rounds', 'final']);
       assert.equal(pageCount(await page.pdf({ format: 'A4' })), 1, `at ${viewport.width} pixels wide`);
     }
   });
 
   test('the saved course file holds the course text, under the name the game looks for', async (t) => {
     const page = await openTeachersPage(t, site.url);
-    await choose(page, [6, 7, 8, 9], ['rounds']);
+    await choose(page, [6, 7, 8, 9], ['rounds', 'final']);
     // The download is caught where the page starts it, and read back from its address.
     await page.evaluate(() => {
       HTMLAnchorElement.prototype.click = function keep() {
@@ -181,7 +189,7 @@ describe('the teachers page', () => {
     ];
     for (const { address, words, title } of cases) {
       const page = await openTeachersPage(t, site.url, address);
-      await choose(page, [6, 7, 8, 9], ['rounds']);
+      await choose(page, [6, 7, 8, 9], ['rounds', 'final']);
       assert.equal(await page.$eval('#words', (e) => e.textContent), words);
       assert.equal(await page.$eval('#title', (e) => e.textContent), title);
       assert.equal(await page.$eval('#sheetWords', (e) => e.textContent), words);
