@@ -134,7 +134,7 @@ describe('progress kept in the browser', () => {
     await game.click('progressEraseChild');
     await game.waitFor(() => ![...document.querySelectorAll('#progressChild option')].some((o) => o.value !== ''));
     assert.deepEqual(answerRows(await downloadedCsv(game), kName), []);
-    await closeReport(game);
+    // Loaded afresh with the report still open, the page starts as any other time.
     await reload(game);
     await askedWhoIsPlaying(game);
     assert.equal(await game.page.$$eval('#whoNames input', (radios) => radios.length), 0, 'no name is offered once erased');

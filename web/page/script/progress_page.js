@@ -26,9 +26,6 @@ export function createProgressReport({ document, worker }) {
     dialog = document.body.appendChild(Object.assign(document.createElement('dialog'), { id: 'progressDialog' }));
     dialog.setAttribute('aria-labelledby', 'progressTitle');
     parts.title = element('h2', { id: 'progressTitle' });
-    // The game's page, which runs no script; the frame only lets the page print it.
-    parts.frame = element('iframe', { id: 'progressFrame' });
-    parts.frame.setAttribute('sandbox', 'allow-same-origin allow-modals');
     const buttons = element('div', { id: 'progressButtons' });
     parts.keepLabel = element('label', {}, buttons);
     parts.keep = element('input', { type: 'checkbox', id: 'progressKeepHere' }, parts.keepLabel);
@@ -40,7 +37,7 @@ export function createProgressReport({ document, worker }) {
     parts.eraseAll = element('button', { type: 'button', id: 'progressEraseAll' }, buttons);
     parts.close = element('button', { type: 'button', id: 'progressClose' }, buttons);
 
-    parts.print.addEventListener('click', () => parts.frame.contentWindow.print());
+    parts.print.addEventListener('click', () => frame().contentWindow.print());
     parts.csv.addEventListener('click', () => {
       const link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv;charset=utf-8' }));
@@ -59,14 +56,35 @@ export function createProgressReport({ document, worker }) {
       if (document.defaultView.confirm(progressWords(document).sureAll)) ask({ ask: 'eraseAll' }).then(show);
     });
     parts.close.addEventListener('click', () => dialog.close());
+    dialog.addEventListener('close', letFrameGo);
+    // Before the window is left: once it goes to a process of its own, pagehide comes too late.
+    document.defaultView.addEventListener('beforeunload', letFrameGo);
+    document.defaultView.addEventListener('pagehide', letFrameGo);
+  }
+
+  // The game's page, which runs no script; the frame only lets the page print it. It is made as the
+  // report opens and let go of as it closes, and as the page is left: a frame of its own left in
+  // the window keeps Firefox from loading an isolated window afresh.
+  function frame() {
+    if (!parts.frame) {
+      parts.frame = Object.assign(document.createElement('iframe'), { id: 'progressFrame' });
+      parts.frame.setAttribute('sandbox', 'allow-same-origin allow-modals');
+      parts.title.after(parts.frame);
+    }
+    return parts.frame;
+  }
+
+  function letFrameGo() {
+    parts.frame?.remove();
+    parts.frame = null;
   }
 
   // The game's answer: its page, its CSV, the children kept and whether progress is kept here.
   function show({ html, csv: rows, names, keptHere }) {
     const w = progressWords(document);
     csv = rows;
-    parts.frame.srcdoc = html;
-    parts.frame.title = w.title;
+    frame().srcdoc = html;
+    frame().title = w.title;
     parts.title.textContent = w.title;
     parts.keepWords.textContent = w.keepHere;
     parts.keep.checked = keptHere;
