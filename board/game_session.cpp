@@ -13,7 +13,6 @@
 #include "core/errors.h"
 #include "game/bin_files.h"
 #include "game/course_text.h"
-#include "game/draw_order.h"
 #include "game/practice.h"
 #include "game/rules.h"
 
@@ -136,10 +135,13 @@ void GameSession::whoIsPlaying(const std::optional<std::string>& name) {
   progress_->whoIsPlaying(name, game_.language);
   // A course that practises what was missed is this child's own: while its first problem waits for
   // the answer, it is dealt again from the child's record, on the picture on show.
-  if (courseChoices_.practiseMissed && game_.deals == 1 && game_.openingDealt && game_.rightAnswers == 0 &&
-      game_.wrongAnswers == 0) {
-    course_ = courseForChild(courseChoices_, progress_->answers());
-    make(Events{event::RoundDealt{0, true, drawOrder(course_.opening.draw, random_)}});
+  if (courseChoices_.practiseMissed) {
+    const Course own = courseForChild(courseChoices_, progress_->answers());
+    const Events dealt = dealOpeningAgain(own, game_, random_);
+    if (!dealt.empty()) {
+      course_ = own;
+      make(dealt);
+    }
   }
   tellRecordingFailure();
 }

@@ -190,6 +190,11 @@ GameState evolve(const Course& course, GameState s, const Event& e) {
   return s;
 }
 
+Events dealOpeningAgain(const Course& course, const GameState& s, RandomSource& random) {
+  if (!s.openingDealt || s.deals != 1 || s.rightAnswers != 0 || s.wrongAnswers != 0) return {};
+  return {event::RoundDealt{0, true, drawOrder(course.opening.draw, random)}};
+}
+
 const Move* followUpOf(const Events& events) {
   if (events.empty()) return nullptr;
   const auto* followUp = std::get_if<event::FollowedBy>(&events.back());

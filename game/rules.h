@@ -20,6 +20,9 @@ Events decide(const Course& course, const GameState& state, const Move& move, Ra
 GameState evolve(const Course& course, GameState state, const Event& event);
 // The move a move's events end in, to be made once they are performed; null for none.
 const Move* followUpOf(const Events& events);
+// The opening dealt again, of a course that has just become this child's own: only while the first
+// deal's first problem still waits for its first answer; nothing after that.
+Events dealOpeningAgain(const Course& course, const GameState& state, RandomSource& random);
 
 // What the state shows.
 Problem problemOnShow(const GameState& state);

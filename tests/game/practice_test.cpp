@@ -145,4 +145,23 @@ TEST(PractiseMissed, isWhatTheCourseTextAsksForAndOnlyThen) {
   EXPECT_EQ(divisorsOfRounds(notAsked), (std::vector<int>{6, 7, 8, 9}));
 }
 
+TEST(PractiseMissed, theOpeningIsDealtAgainOnlyWhileItsFirstProblemWaitsForItsFirstAnswer) {
+  const Course& designed = designedCourse();
+  const auto dealsAgain = [&](int right, bool wrong) {
+    Rules r;
+    r.make(move::Start{});
+    for (int i = 0; i < right; ++i) {
+      r.answerRight();
+      r.make(move::BlinkEnded{});
+    }
+    if (wrong) r.make(move::Answer{r.wrongTile()});
+    return !dealOpeningAgain(designed, r.state, r.random).empty();
+  };
+  EXPECT_TRUE(dealsAgain(0, false));
+  EXPECT_FALSE(dealsAgain(1, false));
+  EXPECT_FALSE(dealsAgain(0, true));
+  ScriptedRandom random;
+  EXPECT_TRUE(dealOpeningAgain(designed, GameState{}, random).empty());  // nothing dealt yet
+}
+
 }  // namespace
